@@ -1,0 +1,196 @@
+// Number text: reading and writing numbers by hand-written rules, free of the C locale.
+#include "platform/rtl/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/extended.h"
+
+std::string EncodeUtf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | ((c >> 18) & 0x07));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The "C" locale, so that the digits-to-value step never sees the user's comma.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
+}
+
+[[noreturn]] void NotANumber(std::string_view text)
+{
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+// Rewrites the number's syntax into the plain form strtold reads:
+// [-]0<digits>[.<digits>][e[-]<exponent>]. Returns false when the text is no number.
+bool Canonical(std::string_view text, std::string_view separator, std::string& out)
+{
+    std::size_t i = 0;
+    std::size_t end = text.size();
+    while (i < end && text[i] == ' ')
+        ++i;
+    while (end > i && text[end - 1] == ' ')
+        --end;
+
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            out += '-';
+        ++i;
+    }
+    out += '0'; // a lone separator reads as 0
+    bool mantissa = false;
+    bool separatorSeen = false;
+    while (i < end) {
+        if (IsDigit(text[i])) {
+            out += text[i++];
+            mantissa = true;
+        } else if (!separatorSeen && text.substr(i, separator.size()) == separator) {
+            out += '.';
+            i += separator.size();
+            separatorSeen = mantissa = true;
+        } else {
+            break;
+        }
+    }
+    if (!mantissa)
+        return false;
+
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negative = false;
+        if (i < end && (text[i] == '+' || text[i] == '-'))
+            negative = text[i++] == '-';
+        // Digits are read only until the exponent reaches 500; one more is left over.
+        int exponent = 0;
+        while (i < end && IsDigit(text[i]) && exponent < 500)
+            exponent = exponent * 10 + (text[i++] - '0');
+        out += negative ? "e-" : "e";
+        out += std::to_string(exponent);
+    }
+    return i == end;
+}
+
+} // namespace
+
+double StrToFloat(std::string_view text, char32_t separator)
+{
+    std::string canonical;
+    canonical.reserve(text.size() + 8);
+    if (!Canonical(text, EncodeUtf8(separator), canonical))
+        NotANumber(text);
+
+    const Extended value = strtold_l(canonical.c_str(), nullptr, CLocale());
+    if (std::isinf(value))
+        NotANumber(text); // beyond the extended range
+    return StoreDouble(value);
+}
+
+namespace {
+
+// The 15 significant digits of |value|, rounded half away from zero on its exact
+// decimal expansion, and the decimal exponent of the first digit.
+struct Digits {
+    std::string digits;
+    int exponent = 0;
+};
+
+// Scientific digits of |value| ("d.ddd...e+XX"), locale-free.
+std::string Scientific(double magnitude, int precision)
+{
+    char buffer[1024];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
+    return std::string(buffer, result.ptr);
+}
+
+Digits RoundTo15(double magnitude)
+{
+    // 21 correctly rounded digits decide the rounding unless they end in a bare
+    // tie, which only the exact expansion (at most 767 digits) can settle.
+    const std::string text = Scientific(magnitude, 20);
+    const std::string all = text.substr(0, 1) + text.substr(2, 20);
+    int exponent = std::atoi(text.c_str() + 23);
+    const std::string tail = all.substr(15);
+    bool up = tail > "500000";
+    if (tail == "500000")
+        up = Scientific(magnitude, 800)[2 + 14] >= '5'; // the exact sixteenth digit
+    std::string digits = all.substr(0, 15);
+    if (up) {
+        int k = 14;
+        while (k >= 0 && digits[k] == '9')
+            digits[k--] = '0';
+        if (k < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[k];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return {digits, exponent};
+}
+
+} // namespace
+
+std::string FloatToStr(double value, char32_t separator)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value > 0 ? "INF" : "-INF";
+    if (value == 0.0)
+        return "0";
+
+    const std::string sep = EncodeUtf8(separator);
+    const auto [digits, exponent] = RoundTo15(std::fabs(value));
+    std::string out = value < 0 ? "-" : "";
+    const int e = exponent + 1; // the value as 0.d1d2... * 10^e
+    if (e >= -3 && e <= 15) {
+        if (e > 0) {
+            const std::size_t whole = static_cast<std::size_t>(e);
+            if (digits.size() <= whole) {
+                out += digits + std::string(whole - digits.size(), '0');
+            } else {
+                out += digits.substr(0, whole) + sep + digits.substr(whole);
+            }
+        } else {
+            out += "0" + sep + std::string(static_cast<std::size_t>(-e), '0') + digits;
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += sep + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    }
+    return out;
+}

@@ -1,0 +1,21 @@
+// Number text: the program's own conversions between texts and numbers.
+// Independent of the C library's locale; the decimal separator is always a parameter.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Reads a number: spaces skipped at both ends, optional sign, digits with at most
+// one decimal separator, optional exponent. The value is rounded to the extended
+// format and then held as a double.
+// Raises EConvertError ("'<text>' is not a valid floating point value") for a text
+// that is not a number or lies beyond the extended range, and EOverflow for a
+// number beyond the double range.
+double StrToFloat(std::string_view text, char32_t separator);
+
+// Writes a number in the general format: 15 significant digits, fixed notation for
+// 0.0001 <= |v| < 1E15, scientific otherwise ("1E-5", "1,5E20").
+std::string FloatToStr(double value, char32_t separator);
+
+// UTF-8 encoding of one character (the separator may lie outside ASCII).
+std::string EncodeUtf8(char32_t character);

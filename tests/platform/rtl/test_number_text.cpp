@@ -1,0 +1,252 @@
+// Number text: the syntax it reads, the values it gives, the texts it writes.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_text.h"
+
+namespace {
+
+constexpr char32_t ArabicSeparator = U'\u066B'; // two bytes in UTF-8
+
+enum class Outcome { Value, ConvertError, Overflow };
+
+struct ReadCase {
+    const char* text;
+    char32_t separator;
+    Outcome outcome;
+    double value;
+};
+
+std::string Show(const ReadCase& c)
+{
+    return std::string("text \"") + c.text + "\" separator U+" + std::to_string(c.separator);
+}
+
+const ReadCase ReadCases[] = {
+    {"1", U'.', Outcome::Value, 1},
+    {" 1 ", U'.', Outcome::Value, 1},
+    {"   -2.5   ", U'.', Outcome::Value, -2.5},
+    {"-2,5", U',', Outcome::Value, -2.5},
+    {"+3", U'.', Outcome::Value, 3},
+    {"007", U'.', Outcome::Value, 7},
+    {".", U'.', Outcome::Value, 0},
+    {",", U',', Outcome::Value, 0},
+    {"-,", U',', Outcome::Value, -0.0},
+    {",5", U',', Outcome::Value, 0.5},
+    {"5,", U',', Outcome::Value, 5},
+    {"1e", U'.', Outcome::Value, 1},
+    {"1E+", U'.', Outcome::Value, 1},
+    {"1e-", U'.', Outcome::Value, 1},
+    {"1e-2", U'.', Outcome::Value, 0.01},
+    {"2,5E3", U',', Outcome::Value, 2500},
+    {",e7", U',', Outcome::Value, 0},
+    {"1e0000000003", U'.', Outcome::Value, 1000},
+    {"0,1", U',', Outcome::Value, 0.1},
+    {"3\u066B25", ArabicSeparator, Outcome::Value, 3.25},
+    {"1e-999", U'.', Outcome::Value, 0},          // below the double range: zero, silently
+    {"4.9e-324", U'.', Outcome::Value, 4.9406564584124654e-324},
+    {"2e-324", U'.', Outcome::Value, 0},
+    {"1.7976931348623157e308", U'.', Outcome::Value, DBL_MAX},
+    {"1.7976931348623158e308", U'.', Outcome::Value, DBL_MAX},
+    // Read in the extended range, but no double can hold them.
+    {"1e400", U'.', Outcome::Overflow, 0},
+    {"1e999", U'.', Outcome::Overflow, 0},
+    {"1e0500", U'.', Outcome::Overflow, 0},
+    {"-1E400", U'.', Outcome::Overflow, 0},
+    {"1.7976931348623159e308", U'.', Outcome::Overflow, 0},
+    // Just below the midpoint between the largest double and 2^1024, but the extended
+    // rounding lands on the midpoint, and ties-to-even goes up.
+    {"1.79769313486231580793e308", U'.', Outcome::Overflow, 0},
+    {"1e4932", U'.', Outcome::Overflow, 0},
+    // Not numbers.
+    {"", U'.', Outcome::ConvertError, 0},
+    {"   ", U'.', Outcome::ConvertError, 0},
+    {"-", U'.', Outcome::ConvertError, 0},
+    {"+", U'.', Outcome::ConvertError, 0},
+    {"e5", U'.', Outcome::ConvertError, 0},
+    {"-e5", U'.', Outcome::ConvertError, 0},
+    {"1.2.3", U'.', Outcome::ConvertError, 0},
+    {"1,,2", U',', Outcome::ConvertError, 0},
+    {"1,5", U'.', Outcome::ConvertError, 0},
+    {"1.5", U',', Outcome::ConvertError, 0},
+    {"3.25", ArabicSeparator, Outcome::ConvertError, 0},
+    {"3\xD9", ArabicSeparator, Outcome::ConvertError, 0}, // half a separator
+    {"\t1", U'.', Outcome::ConvertError, 0},
+    {"1\n", U'.', Outcome::ConvertError, 0},
+    {"1 2", U'.', Outcome::ConvertError, 0},
+    {"- 1", U'.', Outcome::ConvertError, 0},
+    {"1 e5", U'.', Outcome::ConvertError, 0},
+    {"1e5x", U'.', Outcome::ConvertError, 0},
+    {"1e+-5", U'.', Outcome::ConvertError, 0},
+    {"--1", U'.', Outcome::ConvertError, 0},
+    {"0x10", U'.', Outcome::ConvertError, 0},
+    {"inf", U'.', Outcome::ConvertError, 0},
+    {"nan", U'.', Outcome::ConvertError, 0},
+    {"1e5000", U'.', Outcome::ConvertError, 0},  // the exponent's digits stop at 500
+    {"1e-5000", U'.', Outcome::ConvertError, 0},
+    {"1e4933", U'.', Outcome::ConvertError, 0},  // beyond the extended range
+};
+
+TEST(StrToFloat, ReadsTheNumberSyntax)
+{
+    for (const ReadCase& c : ReadCases) {
+        SCOPED_TRACE(Show(c));
+        switch (c.outcome) {
+        case Outcome::Value: {
+            const double v = StrToFloat(c.text, c.separator);
+            EXPECT_EQ(v, c.value);
+            EXPECT_EQ(std::signbit(v), std::signbit(c.value));
+            break;
+        }
+        case Outcome::ConvertError:
+            EXPECT_THROW(StrToFloat(c.text, c.separator), EConvertError);
+            break;
+        case Outcome::Overflow:
+            EXPECT_THROW(StrToFloat(c.text, c.separator), EOverflow);
+            break;
+        }
+    }
+}
+
+TEST(StrToFloat, ErrorMessagesQuoteTheWholeText)
+{
+    try {
+        StrToFloat(" 12a ", U'.');
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "' 12a ' is not a valid floating point value");
+    }
+    try {
+        StrToFloat("1e400", U'.');
+        FAIL() << "no error";
+    } catch (const EOverflow& e) {
+        EXPECT_EQ(e.Message(), "Floating point overflow");
+    }
+}
+
+// The value is rounded to the 64-bit mantissa first and then to the double: where the
+// first rounding lands on a midpoint between doubles, ties-to-even decides, and the
+// answer differs from a direct rounding (strtod).
+TEST(StrToFloat, RoundsThroughTheExtendedFormat)
+{
+    // 1 + 2^-53 + 2^-70: strtod gives 1 + 2^-52.
+    const char* justAboveMidpoint =
+        "1.0000000000000001110231494954629083427022351315827108919620513916015625";
+    EXPECT_EQ(std::strtod(justAboveMidpoint, nullptr), 1.0000000000000002);
+    EXPECT_EQ(StrToFloat(justAboveMidpoint, U'.'), 1.0);
+
+    // 1 + 3 * 2^-53 - 2^-70: strtod gives 1 + 2^-52.
+    const char* justBelowMidpoint =
+        "1.0000000000000003330660603545997078267504321047454141080379486083984375";
+    EXPECT_EQ(std::strtod(justBelowMidpoint, nullptr), 1.0000000000000002);
+    EXPECT_EQ(StrToFloat(justBelowMidpoint, U'.'), 1.0000000000000004);
+}
+
+struct WriteCase {
+    double value;
+    char32_t separator;
+    const char* text;
+};
+
+const WriteCase WriteCases[] = {
+    {0.0, U'.', "0"},
+    {-0.0, U'.', "0"},
+    {1, U'.', "1"},
+    {-1.5, U',', "-1,5"},
+    {0.1, U',', "0,1"},
+    {2.5, ArabicSeparator, "2\u066B5"},
+    {1.0 / 3, U'.', "0.333333333333333"},
+    {2.0 / 3, U'.', "0.666666666666667"},
+    {-123.456, U'.', "-123.456"},
+    {0.30000000000000004, U'.', "0.3"},
+    {1.0999999999999999, U'.', "1.1"},
+    {1234567.0, U'.', "1234567"},              // no thousands separators
+    {0.0001, U',', "0,0001"},                   // smallest fixed
+    {0.00012345, U'.', "0.00012345"},
+    {0.00001, U',', "1E-5"},
+    {0.000099999999999999, U'.', "9.9999999999999E-5"},
+    {1.5e-7, U',', "1,5E-7"},
+    {999999999999999.0, U'.', "999999999999999"}, // largest fixed
+    {100000000000000.0, U'.', "100000000000000"},
+    {999999999999999.9, U'.', "1E15"},          // rounds up into the next decade
+    {1e15, U'.', "1E15"},
+    {-2.5e20, U',', "-2,5E20"},
+    {123456789012345678.0, U'.', "1.23456789012346E17"},
+    {1e100, U'.', "1E100"},
+    {DBL_MAX, U'.', "1.79769313486232E308"},
+    {4.9406564584124654e-324, U'.', "4.94065645841247E-324"},
+    // A value with exactly sixteen digits ending in 5 rounds away from zero.
+    {100000000000000.5, U'.', "100000000000001"},
+    {-100000000000000.5, U'.', "-100000000000001"},
+    {0.1000000000000005, U'.', "0.100000000000001"}, // the double lies just above ...05
+};
+
+TEST(FloatToStr, WritesTheGeneralFormat)
+{
+    for (const WriteCase& c : WriteCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FloatToStr(c.value, c.separator), c.text);
+    }
+}
+
+// Texts the program writes read back as the same or the nearest 15-digit value.
+TEST(NumberText, WrittenTextReadsBack)
+{
+    const double values[] = {0.1, -7.25, 1e-5, 3.14159265358979, 1e300, -4.2e-300, 123456789012345.0};
+    for (double v : values) {
+        SCOPED_TRACE(v);
+        for (char32_t sep : {U'.', U',', ArabicSeparator}) {
+            const double back = StrToFloat(FloatToStr(v, sep), sep);
+            EXPECT_NEAR(back, v, std::fabs(v) * 1e-15);
+        }
+    }
+}
+
+// Makes a Polish locale current for the C library, building it when the system lacks it.
+std::optional<std::string> EnterPolishLocale()
+{
+    for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8"}) {
+        if (std::setlocale(LC_ALL, name))
+            return name;
+    }
+    const auto dir = std::filesystem::temp_directory_path() / "krzywnik-test-locale";
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    const std::string command = "localedef -i pl_PL -f UTF-8 '" + (dir / "pl_PL.UTF-8").string() +
+                                "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0 && !std::filesystem::exists(dir / "pl_PL.UTF-8"))
+        return std::nullopt;
+    setenv("LOCPATH", dir.c_str(), 1);
+    if (std::setlocale(LC_ALL, "pl_PL.UTF-8"))
+        return "pl_PL.UTF-8";
+    return std::nullopt;
+}
+
+// Once the program runs in a real Polish locale the C library switches to a comma;
+// the number text must not follow it.
+TEST(NumberText, IgnoresTheCLibraryLocale)
+{
+    const auto locale = EnterPolishLocale();
+    if (!locale)
+        GTEST_SKIP() << "no Polish locale can be made on this machine";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    EXPECT_EQ(StrToFloat("2.5", U'.'), 2.5);
+    EXPECT_EQ(StrToFloat("2,5", U','), 2.5);
+    EXPECT_THROW(StrToFloat("2,5", U'.'), EConvertError);
+    EXPECT_EQ(FloatToStr(2.5, U'.'), "2.5");
+    EXPECT_EQ(FloatToStr(1.5e-7, U'.'), "1.5E-7");
+    EXPECT_EQ(FloatToStr(100000000000000.5, U'.'), "100000000000001");
+    std::setlocale(LC_ALL, "C");
+}
+
+} // namespace
