@@ -1,0 +1,17 @@
+// The chart window's handlers, which have nothing to do: the chart does the work.
+#include "forms/mafkel__.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* parent) : TForm(parent)
+{
+    setupUi(this);
+}
+
+void TForm2::FormCreate()
+{
+}
+
+void TForm2::FormResize()
+{
+}

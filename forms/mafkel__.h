@@ -1,0 +1,18 @@
+// The chart window: the plotted polynomial as a line.
+#pragma once
+
+#include "ui_mafkel__.h"
+#include "platform/vcl/form.h"
+
+class TForm2 : public TForm, public Ui::TForm2 {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+public slots:
+    void FormCreate();
+    void FormResize();
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,27 @@
+// Krzywnik: the application object, its title, the two long-lived windows and the loop.
+#include <QIcon>
+
+#include "forms/mafkel_.h"
+#include "forms/mafkel__.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/fonts.h"
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
+    InstallFontSubstitutes();
+    try {
+        Application->Initialize();
+        Application->SetTitle(QStringLiteral("Krzywnik 2.0"));
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Application->Run();
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+    } catch (...) {
+        Application->ShowException(Exception(""));
+    }
+    return 0;
+}

@@ -1,0 +1,47 @@
+// The base of the program's windows: creation and resize events, placement, Visible.
+#pragma once
+
+#include <QWidget>
+
+class TForm : public QWidget {
+    Q_OBJECT
+    // Where the window first appears: "poScreenCenter" centres it on the screen,
+    // "poDefaultPosOnly" leaves the place to the window system. Set in the form file.
+    Q_PROPERTY(QString placement READ placement WRITE setPlacement)
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    QString placement() const { return placement_; }
+    void setPlacement(const QString& placement) { placement_ = placement; }
+
+    // Showing a hidden window brings it to the front, active, in the state and at the
+    // place it last had; setting it on a visible window changes nothing.
+    bool Visible() const { return isVisible(); }
+    void SetVisible(bool visible);
+
+    // Runs the window modally and returns when it closes.
+    void ShowModal();
+
+    // Called once the window is built and its global pointer is set.
+    void DoCreate() { emit Create(); }
+
+signals:
+    void Create();
+    void Resize();
+    void Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void PlaceOnFirstShow();
+
+    QString placement_ = QStringLiteral("poDefaultPosOnly");
+    bool placed_ = false;
+    class QEventLoop* modalLoop_ = nullptr;
+};
