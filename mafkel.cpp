@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    Q_INIT_RESOURCE(mafkel);
     TApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
     InstallFontSubstitutes();

@@ -44,8 +44,8 @@ double FillWalkBlock(const std::vector<double>& c, double x, Extended bound, dou
 // Emits (X, Y) for X = start, start + step, ... (X accumulated as a stored double)
 // while end + step, unrounded, is not below X. An overflow of X + step or of Y
 // raises EOverflow after the points already emitted.
-template <typename Emit>
-void Walk(const std::vector<double>& c, double start, double end, double step, Emit emit)
+template <typename OnPoint>
+void Walk(const std::vector<double>& c, double start, double end, double step, OnPoint onPoint)
 {
     CheckWalk(start, end, step);
     const Extended bound = static_cast<Extended>(end) + step;
@@ -54,7 +54,7 @@ void Walk(const std::vector<double>& c, double start, double end, double step, E
     do {
         x = detail::FillWalkBlock(c, x, bound, step, block);
         for (std::size_t i = 0; i < block.count; ++i)
-            emit(block.xs[i], block.ys[i]);
+            onPoint(block.xs[i], block.ys[i]);
         if (block.overflow)
             ThrowOverflow();
     } while (!block.done);

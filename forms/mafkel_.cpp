@@ -1,15 +1,134 @@
-// The main window's handlers.
+// The main window's handlers: the grid follows the degree, the step follows the accuracy,
+// and the arrow and Enter keys nudge the interval and move between the fields.
 #include "forms/mafkel_.h"
+
+#include <string>
+
+#include "core/sampling.h"
+#include "platform/rtl/number_text.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/decimal_separator.h"
+#include "platform/vcl/font_colors.h"
+#include "platform/vcl/fonts.h"
+#include "platform/vcl/key_codes.h"
 
 TForm1* Form1 = nullptr;
 
+// The pictures live in the forms library; make them known before a form file asks.
+static void LoadPictures()
+{
+    Q_INIT_RESOURCE(mafkel);
+}
+
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
+    LoadPictures();
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    ApplyFontHeights(this);
+    ApplyFontColors(this);
+    StringGrid1->setColWidth(0, 57);
+}
+
+double TForm1::Power(int k, double base) const
+{
+    return ::Power(k, base);
+}
+
+void TForm1::UpdateGrid()
+{
+    Order = UpDown1->position();
+    StringGrid1->setColCount(Order + 1);
+    for (int j = 0; j <= Order; ++j)
+        StringGrid1->SetCells(j, 0, "x^" + std::to_string(Order - j));
+}
+
+void TForm1::ShowStep()
+{
+    Edit4->SetText(FloatToStr(Power(-UpDown2->position(), 10.0), DecimalSeparator()));
 }
 
 void TForm1::FormCreate()
 {
+    Guarded([this] {
+        UpdateGrid();
+        ShowStep();
+    });
+}
+
+void TForm1::UpDown1Click()
+{
+    Guarded([this] { UpdateGrid(); });
+}
+
+void TForm1::UpDown2Click()
+{
+    Guarded([this] { ShowStep(); });
+}
+
+namespace {
+
+// Up and Down add or take one, in double precision, from the number the field shows.
+void NudgeInterval(TEdit* edit, quint16 key)
+{
+    const char32_t separator = DecimalSeparator();
+    if (key == VK_UP)
+        edit->SetText(FloatToStr(StrToFloat(edit->Text(), separator) + 1, separator));
+    if (key == VK_DOWN)
+        edit->SetText(FloatToStr(StrToFloat(edit->Text(), separator) - 1, separator));
+}
+
+} // namespace
+
+void TForm1::Edit1KeyDown(quint16& Key, Qt::KeyboardModifiers)
+{
+    Guarded([&] {
+        if (Key == VK_RETURN)
+            Edit2->setFocus();
+        NudgeInterval(Edit1, Key);
+    });
+}
+
+void TForm1::Edit2KeyDown(quint16& Key, Qt::KeyboardModifiers)
+{
+    Guarded([&] {
+        if (Key == VK_RETURN)
+            Edit4->setFocus();
+        NudgeInterval(Edit2, Key);
+    });
+}
+
+void TForm1::Edit4KeyDown(quint16& Key, Qt::KeyboardModifiers)
+{
+    Guarded([&] {
+        if (Key == VK_RETURN)
+            UpDown1->setFocus();
+        if (Key == VK_UP) {
+            UpDown2->setPosition(UpDown2->position() + 1);
+            ShowStep();
+        }
+        if (Key == VK_DOWN) {
+            UpDown2->setPosition(UpDown2->position() - 1);
+            ShowStep();
+        }
+    });
+}
+
+void TForm1::BitBtn1Click()
+{
+    Guarded([this] { PlotCommand(); });
+}
+
+void TForm1::Image1Click()
+{
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    TForm::changeEvent(event);
+    // The step is the program's own text: show it with the separator now in force, so
+    // that the plot command reads it back.
+    if (event->type() == QEvent::LocaleChange && UpDown2)
+        Guarded([this] { ShowStep(); });
 }

@@ -1,6 +1,8 @@
 // The main window: degree, accuracy, interval and coefficients, and the plot button.
 #pragma once
 
+#include <cstdint>
+
 #include "ui_mafkel_.h"
 #include "platform/vcl/form.h"
 
@@ -12,6 +14,29 @@ public:
 
 public slots:
     void FormCreate();
+    void UpDown1Click();
+    void UpDown2Click();
+    void Edit1KeyDown(quint16& Key, Qt::KeyboardModifiers Shift);
+    void Edit2KeyDown(quint16& Key, Qt::KeyboardModifiers Shift);
+    void Edit4KeyDown(quint16& Key, Qt::KeyboardModifiers Shift);
+    void BitBtn1Click();
+    void Image1Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void UpdateGrid();
+    double Power(int k, double base) const;
+    void ShowStep();
+    void PlotCommand();
+
+    std::int32_t Order = 0;
+    double X = 0;
+    double XEnd = 0;
+    double Step = 0;
+    double Y = 0;
+    double Coefficient = 0;
 };
 
 extern TForm1* Form1;

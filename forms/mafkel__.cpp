@@ -1,11 +1,16 @@
 // The chart window's handlers, which have nothing to do: the chart does the work.
 #include "forms/mafkel__.h"
 
+#include "platform/vcl/fonts.h"
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
+    ApplyFontHeights(this);
+    Series1 = Chart1->AddSeries();
+    Series1->SetSeriesColor(clRed);
 }
 
 void TForm2::FormCreate()

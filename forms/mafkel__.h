@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui_mafkel__.h"
+#include "platform/tee/line_series.h"
 #include "platform/vcl/form.h"
 
 class TForm2 : public TForm, public Ui::TForm2 {
@@ -9,6 +10,8 @@ class TForm2 : public TForm, public Ui::TForm2 {
 
 public:
     explicit TForm2(QWidget* parent = nullptr);
+
+    TLineSeries* Series1 = nullptr;
 
 public slots:
     void FormCreate();

@@ -104,7 +104,7 @@ void TApplication::ShowException(const Exception& error)
     MessageBox(QString::fromStdString(WithFullStop(error.Message())), title_, MB_OK | MB_ICONERROR);
 }
 
-void TApplication::HandleCurrentException()
+void TApplication::HandleException()
 {
     // An error inside the error box's own loop is not shown again: one box at a time.
     if (showingError_) {
@@ -135,7 +135,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        HandleCurrentException();
+        HandleException();
     }
     return false;
 }

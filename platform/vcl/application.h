@@ -56,12 +56,14 @@ public:
     // in an error box captioned with the title.
     void ShowException(const Exception& error);
 
+    // Shows the exception being handled (inside a catch block) in the default display.
+    void HandleException();
+
     // Shows whatever a handler throws, so that the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     void Adopt(TForm* form);
-    void HandleCurrentException();
 
     QString title_;
     TForm* mainForm_ = nullptr;
@@ -70,6 +72,19 @@ private:
 };
 
 extern TApplication* Application;
+
+// Runs a handler's body; whatever it throws goes to the default error display here,
+// before it could cross Qt's own code between the event and the handler.
+template <typename Body>
+void Guarded(Body&& body)
+{
+    try {
+        body();
+    } catch (...) {
+        if (Application)
+            Application->HandleException();
+    }
+}
 
 // The message with the default display's full stop rule applied.
 std::string WithFullStop(const std::string& message);

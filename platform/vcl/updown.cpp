@@ -24,6 +24,9 @@ TUpDown::TUpDown(QWidget* parent)
 {
     // Out of the tab chain, yet the program may give it the focus.
     setFocusPolicy(Qt::ClickFocus);
+    // A child by name, so that whoever watches a hold can count its ticks.
+    repeatTimer.setParent(this);
+    repeatTimer.setObjectName(QStringLiteral("repeat"));
     repeatTimer.setSingleShot(true);
     connect(&repeatTimer, &QTimer::timeout, this, &TUpDown::repeat);
 }
@@ -271,7 +274,9 @@ void TUpDown::changeEvent(QEvent* event)
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == buddy && event->type() == QEvent::KeyPress) {
+    // The type first: the field sends events while it is being destroyed, when it may no
+    // longer be looked at as a QLineEdit.
+    if (event->type() == QEvent::KeyPress && watched == buddy && isEnabled()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsStepKey(key->key())) {
             userStep(key->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);

@@ -11,39 +11,9 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/decimal_separator.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
-
-// What a user sees in a message box.
-struct SeenBox {
-    bool shown = false;
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    bool applicationModal = false;
-    QWidget* owner = nullptr;
-};
-
-// Reads the next message box once it is open, then presses its OK button.
-void ReadNextBox(SeenBox& seen)
-{
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            ReadNextBox(seen); // not open yet
-            return;
-        }
-        seen.shown = true;
-        seen.text = box->text();
-        seen.caption = box->windowTitle();
-        seen.icon = box->icon();
-        seen.buttons = static_cast<int>(box->buttons().size());
-        seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
-        seen.owner = box->parentWidget();
-        box->button(QMessageBox::Ok)->click();
-    });
-}
 
 // A widget whose handler throws whatever it is given.
 class Thrower : public QWidget {
@@ -119,15 +89,14 @@ private slots:
             default: throw 42;
             }
         };
-        SeenBox seen;
-        ReadNextBox(seen);
+        const auto seen = ReadNextBox();
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&target, &event);
-        QVERIFY(seen.shown);
-        QCOMPARE(seen.text, text);
-        QCOMPARE(seen.caption, QStringLiteral("Krzywnik 2.0"));
-        QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.buttons, 1);
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->text, text);
+        QCOMPARE(seen->caption, QStringLiteral("Krzywnik 2.0"));
+        QCOMPARE(seen->icon, QMessageBox::Critical);
+        QCOMPARE(seen->buttons, 1);
 
         target.action = nullptr;
         QCoreApplication::sendEvent(&target, &event);
@@ -140,16 +109,15 @@ private slots:
         owner.show();
         owner.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&owner));
-        SeenBox seen;
-        ReadNextBox(seen);
+        const auto seen = ReadNextBox();
         QCOMPARE(Application->MessageBox("Nieprawidlowa liczba", "Blad", MB_OK | MB_ICONERROR), IDOK);
-        QVERIFY(seen.shown);
-        QCOMPARE(seen.text, QStringLiteral("Nieprawidlowa liczba"));
-        QCOMPARE(seen.caption, QStringLiteral("Blad"));
-        QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.buttons, 1);
-        QVERIFY(seen.applicationModal);
-        QCOMPARE(seen.owner, &owner);
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->text, QStringLiteral("Nieprawidlowa liczba"));
+        QCOMPARE(seen->caption, QStringLiteral("Blad"));
+        QCOMPARE(seen->icon, QMessageBox::Critical);
+        QCOMPARE(seen->buttons, 1);
+        QVERIFY(seen->applicationModal);
+        QCOMPARE(seen->owner, &owner);
         QTRY_COMPARE(QApplication::activeWindow(), &owner);
     }
 

@@ -1,0 +1,95 @@
+// The plot command: the main window's inputs checked in order, walked, and handed to the chart.
+#include <QString>
+#include <vector>
+
+#include "core/sampling.h"
+#include "forms/mafkel_.h"
+#include "forms/mafkel__.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_text.h"
+#include "platform/tee/chart.h"
+#include "platform/tee/line_series.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/busy_cursor.h"
+#include "platform/vcl/decimal_separator.h"
+
+namespace {
+
+const QString ErrorCaption = QStringLiteral("Blad");
+constexpr TColor PointColour = 0xFF0000; // blue, whatever the series' own colour
+
+void ShowError(const QString& text)
+{
+    Application->MessageBox(text, ErrorCaption, MB_OK | MB_ICONERROR);
+}
+
+// Converts a field's text only to see that it is a number; a bad one moves the focus
+// there and is reported. Numbers beyond the double range are not caught here.
+bool FieldIsNumber(TEdit* field, const char* name, char32_t separator)
+{
+    try {
+        StrToFloat(field->Text(), separator);
+        return true;
+    } catch (const EConvertError&) {
+        field->setFocus();
+        ShowError(QStringLiteral("Nieprawidlowa liczba w polu %1").arg(QLatin1String(name)));
+        return false;
+    }
+}
+
+// Walks this long or longer show the busy pointer.
+constexpr double BusyPoints = 200'000;
+
+} // namespace
+
+void TForm1::PlotCommand()
+{
+    const char32_t separator = DecimalSeparator();
+
+    try {
+        for (int j = Order; j >= 0; --j)
+            StrToFloat(StringGrid1->CellsUtf8(j, 1), separator);
+    } catch (const EConvertError&) {
+        ShowError(QStringLiteral("Nieprawidlowa liczba w polu wspolczynnikow"));
+        return;
+    }
+    if (!FieldIsNumber(Edit3, "Edit3", separator) || !FieldIsNumber(Edit2, "Edit2", separator) ||
+        !FieldIsNumber(Edit1, "Edit1", separator))
+        return;
+
+    X = StrToFloat(Edit1->Text(), separator);
+    XEnd = StrToFloat(Edit2->Text(), separator);
+    Step = StrToFloat(Edit4->Text(), separator);
+
+    if (!(XEnd > X)) {
+        Edit1->setFocus();
+        ShowError(QStringLiteral("Poczatek przedialu jest wiekszy lub rowny koncowi."));
+        return;
+    }
+    // A walk that could not finish is refused before the chart loses its points.
+    try {
+        CheckWalk(X, XEnd, Step);
+    } catch (const EMathError&) {
+        throw;
+    } catch (const Exception& refusal) {
+        Edit4->setFocus();
+        ShowError(QString::fromStdString(refusal.Message()));
+        return;
+    }
+
+    // The coefficients are read once; they were all numbers a moment ago.
+    std::vector<double> coefficients(static_cast<std::size_t>(Order) + 1);
+    for (int j = 0; j <= Order; ++j) {
+        Coefficient = StrToFloat(StringGrid1->CellsUtf8(j, 1), separator);
+        coefficients[static_cast<std::size_t>(j)] = Coefficient;
+    }
+
+    const BusyCursor busy((static_cast<long double>(XEnd) - X) / Step > BusyPoints);
+    Form2->Chart1->Series(0)->Clear();
+    Walk(coefficients, X, XEnd, Step, [this](double x, double y) {
+        X = x;
+        Y = y;
+        Form2->Chart1->Series(0)->AddXY(X, Y, {}, PointColour);
+        Form2->SetVisible(true);
+    });
+}

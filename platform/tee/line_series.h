@@ -1,0 +1,71 @@
+// The chart's line series: points kept in ascending X, each with a label and a colour.
+#pragma once
+
+#include "platform/tee/block_summary.h"
+#include "platform/tee/point_store.h"
+#include "platform/vcl/colors.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class TChart;
+
+// A point appended with this colour has no colour of its own and is drawn in
+// the series colour. It lies outside both the 0x00BBGGRR range and the system
+// colours, so no real colour can be mistaken for it.
+inline constexpr TColor clTeeColor = 0x20000000;
+
+// Created and owned by a TChart (TChart::AddSeries). Changing the points marks
+// the chart for one repaint when the event loop next runs; nothing is drawn
+// and no signal is sent per point.
+class TLineSeries {
+public:
+    TLineSeries(const TLineSeries&) = delete;
+    TLineSeries& operator=(const TLineSeries&) = delete;
+
+    // Removes every point with its label and colour; the storage is kept for the next plot.
+    void Clear();
+
+    // Stores the point and returns its index. A point whose X is not smaller
+    // than the last one's goes to the end; a smaller X goes just after the last
+    // point whose X is not larger. Y, label and colour go to the same index.
+    int AddXY(double x, double y, std::string_view label = {}, TColor colour = clTeeColor);
+
+    TColor SeriesColor() const { return seriesColour_; }
+    void SetSeriesColor(TColor colour);
+
+    int Count() const { return static_cast<int>(store_.Size()); }
+    double XValue(int index) const;
+    double YValue(int index) const;
+    // The point's own colour, or the series colour for a point that has none.
+    TColor ValueColor(int index) const;
+    std::string Label(int index) const;
+
+    // Points the storage holds without growing.
+    std::size_t Capacity() const { return store_.Capacity(); }
+    // Everything the series holds for its points, drawing summaries included.
+    std::size_t MemoryBytes() const;
+
+private:
+    friend class TChart;
+    friend class SeriesPlottable;
+
+    explicit TLineSeries(TChart& chart);
+
+    void Changed();
+    std::size_t CheckedIndex(int index) const;
+    // The block summaries, brought up to date with the points.
+    const BlockSummary& Summary() const;
+    const PointStore& Points() const { return store_; }
+
+    TChart& chart_;
+    PointStore store_;
+    // Almost every label is empty, so only the others are kept: (index, text), sorted by index.
+    std::vector<std::pair<int, std::string>> labels_;
+    mutable BlockSummary summary_;
+    TColor seriesColour_ = clRed;
+    bool changed_ = false; // a repaint is queued and the chart has not yet taken the change
+};

@@ -1,0 +1,156 @@
+// Ranges and drawing of the series plottable.
+#include "platform/tee/series_plottable.h"
+
+#include "platform/tee/line_series.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+class AxesMapping final : public AxisMapping {
+public:
+    AxesMapping(const QCPAxis& key, const QCPAxis& value) : key_(key), value_(value) {}
+    double KeyToPixel(double k) const override { return key_.coordToPixel(k); }
+    double PixelToKey(double pixel) const override { return key_.pixelToCoord(pixel); }
+    double ValueToPixel(double v) const override { return value_.coordToPixel(v); }
+    bool KeysDescend() const override
+    {
+        // A vertical axis grows upwards, towards smaller pixels.
+        const bool vertical = key_.orientation() == Qt::Vertical;
+        return key_.rangeReversed() != vertical;
+    }
+
+private:
+    const QCPAxis& key_;
+    const QCPAxis& value_;
+};
+
+bool InDomain(double v, QCP::SignDomain domain)
+{
+    switch (domain) {
+    case QCP::sdNegative:
+        return v < 0;
+    case QCP::sdPositive:
+        return v > 0;
+    case QCP::sdBoth:
+        break;
+    }
+    return true;
+}
+
+// Lines leaving the plot area are cut a little outside it; the painter's clip does the rest.
+constexpr double kClipMargin = 8.0;
+
+} // namespace
+
+SeriesPlottable::SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const TLineSeries& series)
+    : QCPAbstractPlottable(keyAxis, valueAxis), series_(series)
+{
+    setPen(QPen(ToQColor(series.SeriesColor()), 1));
+    setBrush(Qt::NoBrush);
+    setSelectable(QCP::stNone);
+}
+
+double SeriesPlottable::selectTest(const QPointF&, bool, QVariant*) const
+{
+    return -1;
+}
+
+QCPRange SeriesPlottable::getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain) const
+{
+    const PointStore& points = series_.Points();
+    const double* x = points.X();
+    const std::size_t n = points.Size();
+    std::size_t begin = 0;
+    std::size_t end = n;
+    if (inSignDomain == QCP::sdPositive)
+        begin = static_cast<std::size_t>(std::upper_bound(x, x + n, 0.0) - x);
+    else if (inSignDomain == QCP::sdNegative)
+        end = static_cast<std::size_t>(std::lower_bound(x, x + n, 0.0) - x);
+    foundRange = begin < end;
+    return foundRange ? QCPRange(x[begin], x[end - 1]) : QCPRange();
+}
+
+QCPRange SeriesPlottable::getValueRange(bool& foundRange, QCP::SignDomain inSignDomain,
+                                        const QCPRange& inKeyRange) const
+{
+    const PointStore& points = series_.Points();
+    const double* x = points.X();
+    const double* y = points.Y();
+    std::size_t begin = 0;
+    std::size_t end = points.Size();
+    if (inKeyRange != QCPRange()) {
+        begin = static_cast<std::size_t>(std::lower_bound(x, x + end, inKeyRange.lower) - x);
+        end = static_cast<std::size_t>(std::upper_bound(x, x + end, inKeyRange.upper) - x);
+    }
+    Extremes range{INFINITY, -INFINITY};
+    if (begin < end) {
+        if (inSignDomain == QCP::sdBoth) {
+            range = series_.Summary().Range(y, begin, end);
+        } else {
+            // Only logarithmic axes ask for one sign; a plain scan will do for them.
+            for (std::size_t i = begin; i < end; ++i) {
+                if (!InDomain(y[i], inSignDomain))
+                    continue;
+                range.lower = std::min(range.lower, y[i]);
+                range.upper = std::max(range.upper, y[i]);
+            }
+        }
+    }
+    foundRange = !range.Empty();
+    return foundRange ? QCPRange(range.lower, range.upper) : QCPRange();
+}
+
+void SeriesPlottable::draw(QCPPainter* painter)
+{
+    const QCPAxis* keyAxis = mKeyAxis.data();
+    const QCPAxis* valueAxis = mValueAxis.data();
+    const PointStore& points = series_.Points();
+    const std::size_t n = points.Size();
+    if (keyAxis == nullptr || valueAxis == nullptr || n == 0)
+        return;
+
+    const double* x = points.X();
+    const QCPRange visible = keyAxis->range();
+    // One point either side of the view, so the segments entering and leaving it are drawn.
+    std::size_t begin = static_cast<std::size_t>(std::lower_bound(x, x + n, visible.lower) - x);
+    std::size_t end = static_cast<std::size_t>(std::upper_bound(x, x + n, visible.upper) - x);
+    begin = begin > 0 ? begin - 1 : 0;
+    end = std::min(n, end + 1);
+
+    const bool horizontal = keyAxis->orientation() == Qt::Horizontal;
+    QRectF bounds = QRectF(clipRect()).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
+    if (!horizontal)
+        bounds = bounds.transposed();
+
+    // Columns are counted in device pixels, so a high-density screen or a
+    // scaled export still gets every column it can show.
+    const QTransform& transform = painter->worldTransform();
+    const double scale = std::hypot(horizontal ? transform.m11() : transform.m22(),
+                                    horizontal ? transform.m12() : transform.m21());
+    const double pixelRatio = std::max(1.0, painter->device()->devicePixelRatioF() * scale);
+
+    const LineSource source{x, points.Y(), points.Colours(), &series_.Summary(), series_.SeriesColor(), clTeeColor};
+    BuildLinePath(source, begin, end, AxesMapping(*keyAxis, *valueAxis), pixelRatio, bounds, path_);
+    if (!horizontal)
+        for (QPointF& p : path_.points)
+            p = p.transposed();
+
+    applyDefaultAntialiasingHint(painter);
+    QPen pen = mPen;
+    for (const LineStroke& stroke : path_.strokes) {
+        pen.setColor(ToQColor(stroke.colour));
+        painter->setPen(pen);
+        painter->drawPolyline(path_.points.data() + stroke.first, static_cast<int>(stroke.count));
+    }
+}
+
+void SeriesPlottable::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const
+{
+    applyDefaultAntialiasingHint(painter);
+    QPen pen = mPen;
+    pen.setColor(ToQColor(series_.SeriesColor()));
+    painter->setPen(pen);
+    painter->drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
+}

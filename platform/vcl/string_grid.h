@@ -1,0 +1,67 @@
+// TStringGrid: a one-row text grid under a fixed header row, with columns that keep their texts.
+#pragma once
+
+#include <QTableView>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TStringGrid : public QTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(int colCount READ colCount WRITE setColCount)
+    // The shape is fixed: the header row 0 above the editable row 1, no fixed columns.
+    Q_PROPERTY(int rowCount READ rowCount CONSTANT)
+    Q_PROPERTY(int fixedRows READ fixedRows CONSTANT)
+    Q_PROPERTY(int fixedCols READ fixedCols CONSTANT)
+    // Sizes exclude the 1-pixel grid line that follows every cell.
+    // Setting the default width drops the widths given to single columns.
+    Q_PROPERTY(int defaultColWidth READ defaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
+
+public:
+    static constexpr int gridLineWidth = 1;
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    int colCount() const;
+    // At least 1. Texts of the columns a lower count removes are kept and show again
+    // in the same columns when the count is raised.
+    void setColCount(int count);
+    int rowCount() const { return 2; }
+    int fixedRows() const { return 1; }
+    int fixedCols() const { return 0; }
+
+    int defaultColWidth() const { return defaultWidth; }
+    void setDefaultColWidth(int width);
+    int defaultRowHeight() const { return defaultHeight; }
+    void setDefaultRowHeight(int height);
+
+    // A width for one column, also for a column beyond the count (applied once it exists).
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+
+    // row 0 is the header, row 1 the editable cells. While a cell is being edited its text
+    // is what the editor shows. Columns beyond the count keep their texts for later; other
+    // rows and negative columns read as empty and ignore writes.
+    QString Cells(int col, int row) const;
+    std::string CellsUtf8(int col, int row) const;
+    void SetCells(int col, int row, const QString& text);
+    void SetCells(int col, int row, std::string_view utf8);
+    void SetCells(int col, int row, const char* utf8) { SetCells(col, row, std::string_view(utf8)); }
+
+protected:
+    // Tab and Shift+Tab run round the cells of row 1 (the table view wraps them) and keep
+    // the focus in the grid even where the view would hand it on, as with a single column.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    class Store;
+
+    void applyColWidths(int from);
+
+    Store* store;
+    int defaultWidth = 64;
+    int defaultHeight = 24;
+    std::vector<int> widths; // per column, 0 for the default
+};

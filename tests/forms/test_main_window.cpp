@@ -1,0 +1,183 @@
+// The main window as a user drives it: degree and grid, accuracy and step, the interval
+// fields' keys, and the errors their texts raise.
+#include <QtTest>
+#include <cfloat>
+
+#include "forms/mafkel_.h"
+#include "forms/mafkel__.h"
+#include "platform/rtl/number_text.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/decimal_separator.h"
+#include "platform/vcl/fonts.h"
+#include "tests/forms/window_fixture.h"
+#include "tests/support/message_boxes.h"
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StartWindows(); }
+    void init() { ResetWindows(); }
+
+    void startsAsDesigned()
+    {
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Krzywnik v 1.0"));
+        QCOMPARE(Form1->size(), QSize(456, 307));
+        QCOMPARE(Form1->StringGrid1->colCount(), 1);
+        QCOMPARE(Form1->StringGrid1->Cells(0, 0), QStringLiteral("x^0"));
+        QCOMPARE(Form1->StringGrid1->Cells(0, 1), QString());
+        QCOMPARE(Form1->Edit3->text(), QStringLiteral("0"));
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("1"));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("-10"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("10"));
+        QCOMPARE(Form1->StringGrid1->colWidth(0), 57);
+        QVERIFY(Form1->Edit3->isReadOnly());
+        QVERIFY(Form1->Edit4->isReadOnly());
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Form1->StringGrid1);
+    }
+
+    void degreeSetsColumnsAndHeaders()
+    {
+        Form1->StringGrid1->SetCells(0, 1, "5");
+        PressKeys(Form1->Edit3, Qt::Key_Up, 2);
+        QCOMPARE(Form1->UpDown1->position(), 2);
+        QCOMPARE(Form1->Edit3->text(), QStringLiteral("2"));
+        QCOMPARE(Form1->StringGrid1->colCount(), 3);
+        const QStringList headers = {"x^2", "x^1", "x^0"};
+        for (int j = 0; j < 3; ++j)
+            QCOMPARE(Form1->StringGrid1->Cells(j, 0), headers[j]);
+        QCOMPARE(Form1->StringGrid1->Cells(0, 1), QStringLiteral("5")); // now under x^2
+
+        // Texts of removed columns come back when the degree is raised again.
+        PressKeys(Form1->Edit3, Qt::Key_Up, 1);
+        Form1->StringGrid1->SetCells(2, 1, "c");
+        Form1->StringGrid1->SetCells(3, 1, "d");
+        PressKeys(Form1->Edit3, Qt::Key_Down, 2);
+        QCOMPARE(Form1->StringGrid1->colCount(), 2);
+        QCOMPARE(Form1->StringGrid1->Cells(1, 0), QStringLiteral("x^0"));
+        PressKeys(Form1->Edit3, Qt::Key_Up, 2);
+        QCOMPARE(Form1->StringGrid1->Cells(2, 1), QStringLiteral("c"));
+        QCOMPARE(Form1->StringGrid1->Cells(3, 1), QStringLiteral("d"));
+        QCOMPARE(Form1->StringGrid1->Cells(0, 0), QStringLiteral("x^3"));
+
+        // The range ends at 7.
+        PressKeys(Form1->Edit3, Qt::Key_Up, 10);
+        QCOMPARE(Form1->UpDown1->position(), 7);
+        QCOMPARE(Form1->StringGrid1->colCount(), 8);
+    }
+
+    void accuracyShowsTheStep_data()
+    {
+        QTest::addColumn<char32_t>("separator");
+        QTest::addColumn<int>("ups");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("four up") << U',' << 4 << 0 << "0,0001";
+        QTest::newRow("five up") << U',' << 5 << 0 << "1E-5";
+        QTest::newRow("fourteen down") << U'.' << 0 << 14 << "100000000000000";
+        QTest::newRow("fifteen down") << U'.' << 0 << 15 << "1E15";
+        QTest::newRow("past the top") << U',' << 105 << 0 << "9,99999999999999E-101";
+        QTest::newRow("past the bottom") << U'.' << 0 << 105 << "1E100";
+        QTest::newRow("there and back") << U'.' << 3 << 3 << "1";
+    }
+    void accuracyShowsTheStep()
+    {
+        QFETCH(char32_t, separator);
+        QFETCH(int, ups);
+        QFETCH(int, downs);
+        QFETCH(QString, text);
+        SetDecimalSeparator(separator);
+        PressKeys(Form1->Edit4, Qt::Key_Up, ups);
+        PressKeys(Form1->Edit4, Qt::Key_Down, downs);
+        QCOMPARE(Form1->Edit4->text(), text);
+        QCOMPARE(Form1->UpDown2->position(), std::clamp(ups - downs, -100, 100));
+    }
+
+    // The arrows of the accuracy control show the step as well.
+    void accuracyArrows()
+    {
+        ClickUpDown(Form1->UpDown2, true);
+        ClickUpDown(Form1->UpDown2, true);
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("0.01"));
+        ClickUpDown(Form1->UpDown2, false);
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("0.1"));
+    }
+
+    void intervalKeys_data()
+    {
+        QTest::addColumn<char32_t>("separator");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("up from -10") << U'.' << "-10" << int(Qt::Key_Up) << "-9";
+        QTest::newRow("down from 10") << U'.' << "10" << int(Qt::Key_Down) << "9";
+        QTest::newRow("comma up") << U',' << "0,5" << int(Qt::Key_Up) << "1,5";
+        QTest::newRow("spaces and exponent") << U'.' << " 2e3 " << int(Qt::Key_Up) << "2001";
+        QTest::newRow("largest double") << U'.' << "1.7976931348623157E308" << int(Qt::Key_Up)
+                                        << "1.79769313486232E308";
+        QTest::newRow("tiny step lost") << U'.' << "1E20" << int(Qt::Key_Down) << "1E20";
+    }
+    void intervalKeys()
+    {
+        QFETCH(char32_t, separator);
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        SetDecimalSeparator(separator);
+        for (TEdit* edit : {Form1->Edit1, Form1->Edit2}) {
+            edit->setText(before);
+            PressKeys(edit, Qt::Key(key), 1);
+            QCOMPARE(edit->text(), after);
+        }
+    }
+
+    void shiftAndControlActAsPlainArrows()
+    {
+        PressKeys(Form1->Edit1, Qt::Key_Up, 1, Qt::ShiftModifier);
+        PressKeys(Form1->Edit1, Qt::Key_Up, 1, Qt::ControlModifier);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("-8"));
+    }
+
+    void enterChain()
+    {
+        Form1->Edit1->setFocus();
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+        QTest::keyClick(Form1->Edit2, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit4);
+        QTest::keyClick(Form1->Edit4, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Form1->UpDown1);
+    }
+
+    void badFieldTextsReachTheDefaultDisplay_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << "abc" << "'abc' is not a valid floating point value.";
+        QTest::newRow("empty") << "" << "'' is not a valid floating point value.";
+        QTest::newRow("beyond the doubles") << "1E400" << "Floating point overflow.";
+        QTest::newRow("rounded largest double") << "1.79769313486232E308" << "Floating point overflow.";
+    }
+    void badFieldTextsReachTheDefaultDisplay()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        for (TEdit* edit : {Form1->Edit1, Form1->Edit2}) {
+            for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+                edit->setText(text);
+                const auto seen = ReadNextBox();
+                PressKeys(edit, key, 1);
+                QVERIFY(seen->shown);
+                QCOMPARE(seen->text, message);
+                QCOMPARE(seen->caption, QStringLiteral("Krzywnik 2.0"));
+                QCOMPARE(seen->icon, QMessageBox::Critical);
+                QCOMPARE(edit->text(), text);
+            }
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN_WITH_WINDOWS(TestMainWindow)
+
+#include "test_main_window.moc"

@@ -1,0 +1,289 @@
+// The plot button: its checks with their messages and focus moves, and the points it plots.
+#include <QtTest>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <cfloat>
+#include <vector>
+
+#include "platform/tee/line_series.h"
+#include "tests/forms/window_fixture.h"
+#include "tests/support/message_boxes.h"
+
+namespace {
+
+TLineSeries* Series()
+{
+    return Form2->Chart1->Series(0);
+}
+
+std::vector<double> Xs()
+{
+    std::vector<double> xs;
+    for (int i = 0; i < Series()->Count(); ++i)
+        xs.push_back(Series()->XValue(i));
+    return xs;
+}
+
+void SetDegree(int degree)
+{
+    Form1->UpDown1->setPosition(degree);
+    Form1->UpDown1Click();
+}
+
+void SetCoefficients(const QStringList& texts)
+{
+    SetDegree(static_cast<int>(texts.size()) - 1);
+    for (int j = 0; j < texts.size(); ++j)
+        Form1->StringGrid1->SetCells(j, 1, texts[j]);
+}
+
+void SetAccuracy(int p)
+{
+    Form1->UpDown2->setPosition(p);
+    Form1->UpDown2Click();
+}
+
+// Presses the plot button as a user would and reads the box it opens, if any.
+SeenBox PressPlot()
+{
+    const auto seen = ReadNextBox();
+    Click(Form1->BitBtn1);
+    return *seen;
+}
+
+// A plot that must succeed: no box at all.
+void Plot()
+{
+    Click(Form1->BitBtn1);
+}
+
+} // namespace
+
+class TestPlotCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StartWindows(); }
+    void init() { ResetWindows(); }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("coefficients");
+        QTest::addColumn<QString>("edit1");
+        QTest::addColumn<QString>("edit2");
+        QTest::addColumn<QString>("edit3");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("focus");
+        const QString blad = "Blad";
+        const QString title = "Krzywnik 2.0";
+        // A click on the button gives it the focus; only the field checks move it.
+        const QString coefficientMessage = "Nieprawidlowa liczba w polu wspolczynnikow";
+        const QString interval = "Poczatek przedialu jest wiekszy lub rowny koncowi.";
+        QTest::newRow("empty coefficient right after start")
+            << QStringList{""} << "-10" << "10" << "0" << coefficientMessage << blad << "BitBtn1";
+        QTest::newRow("bad coefficient, last column checked first")
+            << QStringList{"x", "1"} << "-10" << "10" << "1" << coefficientMessage << blad << "BitBtn1";
+        QTest::newRow("degree text") << QStringList{"1"} << "-10" << "10" << "?"
+                                     << "Nieprawidlowa liczba w polu Edit3" << blad << "Edit3";
+        QTest::newRow("end text") << QStringList{"1"} << "-10" << "dziesiec" << "0"
+                                  << "Nieprawidlowa liczba w polu Edit2" << blad << "Edit2";
+        QTest::newRow("start text") << QStringList{"1"} << "" << "10" << "0"
+                                    << "Nieprawidlowa liczba w polu Edit1" << blad << "Edit1";
+        QTest::newRow("end checked before start") << QStringList{"1"} << "a" << "b" << "0"
+                                                  << "Nieprawidlowa liczba w polu Edit2" << blad << "Edit2";
+        QTest::newRow("coefficient before start") << QStringList{"z"} << "a" << "10" << "0"
+                                                  << coefficientMessage << blad << "BitBtn1";
+        QTest::newRow("empty interval") << QStringList{"1"} << "5" << "5" << "0" << interval << blad << "Edit1";
+        QTest::newRow("reversed interval") << QStringList{"1"} << "5" << "1" << "0" << interval << blad << "Edit1";
+        QTest::newRow("coefficient beyond the doubles")
+            << QStringList{"1e400"} << "-10" << "10" << "0" << "Floating point overflow." << title << "BitBtn1";
+        QTest::newRow("coefficient beyond the extended range")
+            << QStringList{"1e5000"} << "-10" << "10" << "0" << coefficientMessage << blad << "BitBtn1";
+        QTest::newRow("end beyond the doubles")
+            << QStringList{"1"} << "-10" << "1e400" << "0" << "Floating point overflow." << title << "BitBtn1";
+    }
+    void failures()
+    {
+        QFETCH(QStringList, coefficients);
+        QFETCH(QString, edit1);
+        QFETCH(QString, edit2);
+        QFETCH(QString, edit3);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        QFETCH(QString, focus);
+
+        // A plot already on the chart must survive every refused one.
+        SetCoefficients({"1"});
+        SetAccuracy(0);
+        Plot();
+        QCOMPARE(Series()->Count(), 22);
+        Form2->hide();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+        SetCoefficients(coefficients);
+        Form1->Edit1->setText(edit1);
+        Form1->Edit2->setText(edit2);
+        Form1->Edit3->setText(edit3);
+        Form1->StringGrid1->setFocus();
+
+        const SeenBox seen = PressPlot();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(seen.caption, caption);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(seen.applicationModal);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(Series()->Count(), 22);
+        QVERIFY(!Form2->isVisible());
+    }
+
+    void guardRefusesBeforeTheChartIsTouched()
+    {
+        SetCoefficients({"1"});
+        Plot();
+        QCOMPARE(Series()->Count(), 22);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        SetAccuracy(6); // 20,000,001 points
+        const SeenBox seen = PressPlot();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial."));
+        QCOMPARE(seen.caption, QStringLiteral("Blad"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit4);
+        QCOMPARE(Series()->Count(), 22);
+    }
+
+    void constantOverWholeSteps()
+    {
+        SetCoefficients({"2"});
+        Plot();
+        QCOMPARE(Series()->Count(), 22);
+        for (int i = 0; i < 22; ++i) {
+            QCOMPARE(Series()->XValue(i), -10.0 + i);
+            QCOMPARE(Series()->YValue(i), 2.0);
+            QCOMPARE(Series()->ValueColor(i), TColor(0xFF0000));
+            QCOMPARE(Series()->Label(i), std::string());
+        }
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(Series()->SeriesColor(), clRed);
+    }
+
+    void parabola()
+    {
+        SetCoefficients({"1", "0", "0"});
+        Form1->Edit1->setText("-1");
+        Form1->Edit2->setText("1");
+        Plot();
+        QCOMPARE(Xs(), (std::vector<double>{-1, 0, 1, 2}));
+        const double ys[] = {1, 0, 1, 4};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(Series()->YValue(i), ys[i]);
+    }
+
+    void commaIntervalAtAccuracyOne()
+    {
+        SetDecimalSeparator(U',');
+        SetCoefficients({"1,5"});
+        SetAccuracy(1);
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("0,1"));
+        Form1->Edit1->setText("0");
+        Form1->Edit2->setText("0,2");
+        Plot();
+        QCOMPARE(Xs(), (std::vector<double>{0, 0.1, 0.2}));
+        QCOMPARE(Series()->YValue(2), 1.5);
+    }
+
+    void replotReplacesThePoints()
+    {
+        SetCoefficients({"1"});
+        Plot();
+        QCOMPARE(Series()->Count(), 22);
+        SetCoefficients({"3", "0"});
+        Form1->Edit1->setText("0");
+        Form1->Edit2->setText("1");
+        Plot();
+        QCOMPARE(Xs(), (std::vector<double>{0, 1, 2}));
+        QCOMPARE(Series()->YValue(2), 6.0);
+    }
+
+    // An overflow during the walk keeps the points before it and shows the window.
+    void overflowDuringTheWalk()
+    {
+        SetCoefficients({"1", "0", "0", "0", "0", "0", "0", "0"});
+        Form1->Edit1->setText("1e44");
+        Form1->Edit2->setText("1.2e44");
+        SetAccuracy(-42);
+        const SeenBox seen = PressPlot();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(seen.caption, QStringLiteral("Krzywnik 2.0"));
+        QCOMPARE(Series()->Count(), 9);
+        QVERIFY(Form2->isVisible());
+    }
+
+    void overflowAtTheFirstPointLeavesTheWindowHidden()
+    {
+        SetCoefficients({"1", "0", "0", "0", "0", "0", "0", "0"});
+        Form1->Edit1->setText("1e45");
+        Form1->Edit2->setText("1e46");
+        SetAccuracy(-45);
+        const SeenBox seen = PressPlot();
+        QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(Series()->Count(), 0);
+        QVERIFY(!Form2->isVisible());
+    }
+
+    // What the open cell editor shows is what is plotted.
+    void coefficientBeingTyped()
+    {
+        Form1->StringGrid1->setFocus(); // on the first coefficient cell
+        QTest::keyClicks(Form1->StringGrid1, "7");
+        QVERIFY(Form1->StringGrid1->findChild<QLineEdit*>() != nullptr);
+        Plot();
+        QCOMPARE(Series()->Count(), 22);
+        QCOMPARE(Series()->YValue(0), 7.0);
+    }
+
+    void chartWindowVisibility()
+    {
+        SetCoefficients({"1"});
+        Plot();
+        QVERIFY(Form2->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+
+        // A re-plot while the main window is active neither raises nor activates the chart.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Plot();
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), Form1);
+
+        // Closed by the user, it comes back with the next plot, active, holding only the new points.
+        Form2->close();
+        QVERIFY(!Form2->isVisible());
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        SetCoefficients({"4"});
+        Plot();
+        QVERIFY(Form2->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        QCOMPARE(Series()->Count(), 22);
+        QCOMPARE(Series()->YValue(21), 4.0);
+    }
+
+    void chartFollowsTheWindowSize()
+    {
+        Form2->show();
+        Form2->resize(700, 500);
+        QTRY_COMPARE(Form2->Chart1->size(), QSize(700, 500));
+        QCOMPARE(Form2->windowTitle(), QStringLiteral("Wykres"));
+    }
+};
+
+QTEST_APPLESS_MAIN_WITH_WINDOWS(TestPlotCommand)
+
+#include "test_plot_command.moc"
