@@ -1,6 +1,8 @@
 // TStringGrid: the cell store, the header row standing for row 0, live editing and Tab round the row.
 #include "platform/vcl/string_grid.h"
 
+#include <QMouseEvent>
+
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QHeaderView>
@@ -139,7 +141,7 @@ TStringGrid::TStringGrid(QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(ContiguousSelection);
     setSelectionBehavior(SelectItems);
-    setEditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked | SelectedClicked);
+    setEditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked);
     setTabKeyNavigation(true);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -244,6 +246,15 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
 void TStringGrid::SetCells(int col, int row, std::string_view utf8)
 {
     SetCells(col, row, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex before = currentIndex();
+    QTableView::mousePressEvent(event);
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && hit.isValid() && hit == before && state() != EditingState)
+        edit(hit);
 }
 
 bool TStringGrid::focusNextPrevChild(bool next)

@@ -54,6 +54,9 @@ protected:
     // Tab and Shift+Tab run round the cells of row 1 (the table view wraps them) and keep
     // the focus in the grid even where the view would hand it on, as with a single column.
     bool focusNextPrevChild(bool next) override;
+    // A click on the current cell opens its editor at once. (Qt's own trigger for it waits
+    // for the double-click time and drops whatever is typed meanwhile.)
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     class Store;

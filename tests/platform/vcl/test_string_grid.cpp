@@ -240,6 +240,28 @@ private slots:
         QCOMPARE(window.focus(), window.grid);
     }
 
+    // A click on the current cell followed at once by typing: the typed text counts and
+    // stays after the double-click time.
+    void clickThenType()
+    {
+        Window window;
+        TStringGrid& grid = *window.grid;
+        grid.setColCount(2);
+        QVERIFY(window.showActive());
+        grid.setFocus();
+        const QRect cell = grid.visualRect(grid.currentIndex());
+        const QPoint at = grid.viewport()->mapTo(&window.root, cell.center());
+        QTest::mouseClick(window.root.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClick(window.focus(), Qt::Key_1);
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        QCOMPARE(grid.Cells(0, 1), QStringLiteral("1"));
+        if (window.editor())
+            QTest::keyClick(window.editor(), Qt::Key_2);
+        else
+            QTest::keyClick(window.focus(), Qt::Key_2);
+        QCOMPARE(grid.Cells(0, 1), QStringLiteral("12"));
+    }
+
     void typedTextCountsAtOnce()
     {
         Window window;
