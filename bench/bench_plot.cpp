@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/sampling.h"
+#include "platform/rtl/exceptions.h"
 #include "forms/mafkel_.h"
 #include "forms/mafkel__.h"
 #include "platform/tee/chart.h"
@@ -44,7 +45,14 @@ void PlotAndPaint(benchmark::State& state)
         const QPixmap picture = Form2->Chart1->toPixmap(531, 339);
         benchmark::DoNotOptimize(picture.cacheKey());
     }
-    const double points = Form2->Chart1->Series(0)->Count();
+    bool refused = false;
+    try {
+        CheckWalk(-10, 10, StepFromAccuracy(accuracy));
+    } catch (const Exception&) {
+        refused = true;
+    }
+    state.counters["refused"] = refused;
+    const double points = refused ? 0 : Form2->Chart1->Series(0)->Count();
     state.counters["points"] = points;
     if (points > 0)
         state.counters["ns/point"] = benchmark::Counter(points * static_cast<double>(state.iterations()),

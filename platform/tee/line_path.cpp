@@ -174,7 +174,7 @@ private:
 } // namespace
 
 void BuildLinePath(const LineSource& source, std::size_t begin, std::size_t end,
-                   const AxisMapping& mapping, double pixelRatio, const QRectF& bounds,
+                   const AxisMapping& mapping, double pixelRatio, double pixelOffset, const QRectF& bounds,
                    LinePath& path)
 {
     PathBuilder builder(source, mapping, bounds, path);
@@ -185,15 +185,16 @@ void BuildLinePath(const LineSource& source, std::size_t begin, std::size_t end,
         return;
     }
     const bool descend = mapping.KeysDescend();
+    auto toPixel = [&](double device) { return (device - pixelOffset) / pixelRatio; };
     for (std::size_t i = begin; i < end;) {
-        const double column = std::floor(mapping.KeyToPixel(source.keys[i]) * pixelRatio);
+        const double column = std::floor(mapping.KeyToPixel(source.keys[i]) * pixelRatio + pixelOffset);
         std::size_t next = i + 1;
         if (std::isfinite(column)) {
             // The key at which the line leaves this column, in ascending key order.
-            const double edge = mapping.PixelToKey((descend ? column : column + 1.0) / pixelRatio);
+            const double edge = mapping.PixelToKey(toPixel(descend ? column : column + 1.0));
             next = std::max(next, FindColumnEnd(source.keys, i, end, edge, descend));
         }
-        builder.Column(i, next, (column + 0.5) / pixelRatio);
+        builder.Column(i, next, toPixel(column + 0.5));
         i = next;
     }
 }

@@ -50,7 +50,10 @@ struct LinePath {
 // them, which covers exactly the pixels the whole run would; a column holding
 // runs of several colours keeps up to eight runs apart. Segments are clipped
 // to bounds (key pixel by value pixel) so that far-off points do not reach the
-// painter as huge coordinates; pixelRatio is device pixels per pixel.
+// painter as huge coordinates.
+//
+// A key pixel p lands at device coordinate p * pixelRatio + pixelOffset, as the
+// painter's transform puts it, and device column c spans [c, c + 1).
 void BuildLinePath(const LineSource& source, std::size_t begin, std::size_t end,
-                   const AxisMapping& mapping, double pixelRatio, const QRectF& bounds,
+                   const AxisMapping& mapping, double pixelRatio, double pixelOffset, const QRectF& bounds,
                    LinePath& path);

@@ -5,11 +5,12 @@
 
 #include <cstddef>
 
-// Plain arrays rather than std::vector: growing goes through realloc, which for
-// large blocks remaps the pages instead of copying them, and the growth step is
-// an eighth rather than a doubling, so that at most about 12 % of the capacity
-// lies unused. First-touching fresh memory dominates the cost of a big plot,
-// and the capacity is kept from one plot to the next.
+// Plain arrays rather than std::vector. First-touching fresh memory dominates
+// the cost of a big plot, so growing must not copy into new pages: large
+// arrays are mapped from the system and grown by remapping their pages. The
+// growth step is an eighth rather than a doubling, so that at most about 12 %
+// of the capacity lies unused, and the capacity is kept from one plot to the
+// next.
 class PointStore {
 public:
     PointStore() = default;
@@ -19,19 +20,19 @@ public:
 
     std::size_t Size() const { return size_; }
     std::size_t Capacity() const { return capacity_; }
-    std::size_t MemoryBytes() const { return capacity_ * kBytesPerPoint; }
+    std::size_t MemoryBytes() const;
 
-    const double* X() const { return x_; }
-    const double* Y() const { return y_; }
-    const TColor* Colours() const { return colours_; }
+    const double* X() const { return x_.data; }
+    const double* Y() const { return y_.data; }
+    const TColor* Colours() const { return colours_.data; }
 
     void Append(double x, double y, TColor colour)
     {
         if (size_ == capacity_)
             Grow();
-        x_[size_] = x;
-        y_[size_] = y;
-        colours_[size_] = colour;
+        x_.data[size_] = x;
+        y_.data[size_] = y;
+        colours_.data[size_] = colour;
         ++size_;
     }
 
@@ -41,14 +42,18 @@ public:
     // Keeps the capacity: the next plot reuses the pages already touched.
     void Clear() { size_ = 0; }
 
-    static constexpr std::size_t kBytesPerPoint = 2 * sizeof(double) + sizeof(TColor);
+    template <typename T>
+    struct Array {
+        T* data = nullptr;
+        std::size_t capacity = 0;
+    };
 
 private:
     void Grow();
 
-    double* x_ = nullptr;
-    double* y_ = nullptr;
-    TColor* colours_ = nullptr;
+    Array<double> x_;
+    Array<double> y_;
+    Array<TColor> colours_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    std::size_t capacity_ = 0; // what all three arrays hold; one may hold more after a failed growth
 };

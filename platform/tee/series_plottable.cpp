@@ -125,19 +125,25 @@ void SeriesPlottable::draw(QCPPainter* painter)
         bounds = bounds.transposed();
 
     // Columns are counted in device pixels, so a high-density screen or a
-    // scaled export still gets every column it can show.
+    // scaled export still gets every column it can show; the offset carries
+    // the half-pixel shift QCPPainter applies when antialiasing.
+    applyDefaultAntialiasingHint(painter);
     const QTransform& transform = painter->worldTransform();
-    const double scale = std::hypot(horizontal ? transform.m11() : transform.m22(),
-                                    horizontal ? transform.m12() : transform.m21());
-    const double pixelRatio = std::max(1.0, painter->device()->devicePixelRatioF() * scale);
+    const double deviceRatio = painter->device()->devicePixelRatioF();
+    double pixelRatio = deviceRatio * (horizontal ? transform.m11() : transform.m22());
+    double pixelOffset = deviceRatio * (horizontal ? transform.dx() : transform.dy());
+    if (!(pixelRatio > 0) || !std::isfinite(pixelRatio + pixelOffset)) {
+        // A mirrored or degenerate transform: count columns in plain pixels.
+        pixelRatio = 1;
+        pixelOffset = 0;
+    }
 
     const LineSource source{x, points.Y(), points.Colours(), &series_.Summary(), series_.SeriesColor(), clTeeColor};
-    BuildLinePath(source, begin, end, AxesMapping(*keyAxis, *valueAxis), pixelRatio, bounds, path_);
+    BuildLinePath(source, begin, end, AxesMapping(*keyAxis, *valueAxis), pixelRatio, pixelOffset, bounds, path_);
     if (!horizontal)
         for (QPointF& p : path_.points)
             p = p.transposed();
 
-    applyDefaultAntialiasingHint(painter);
     QPen pen = mPen;
     for (const LineStroke& stroke : path_.strokes) {
         pen.setColor(ToQColor(stroke.colour));

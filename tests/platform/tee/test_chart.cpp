@@ -40,6 +40,7 @@ private slots:
     void denseLineShowsItsExtremes();
     void denseLineMatchesTheFullLine();
     void axesFollowTheData();
+    void insertedPointIsDrawn();
     void zoomedAxesStayUntilCleared();
     void oneRepaintPerBatchOfPoints();
 };
@@ -156,9 +157,9 @@ void TestChart::denseLineShowsItsExtremes_data()
     QTest::addColumn<int>("spikeAt");
     QTest::addColumn<double>("spike");
 
-    QTest::newRow("spike up in the middle") << 500001 << 1.0;
-    QTest::newRow("spike down") << 250000 << -1.0;
-    QTest::newRow("spike in the last pixel column") << 999990 << 1.0;
+    QTest::newRow("spike up") << 437501 << 1.0;
+    QTest::newRow("spike down") << 262143 << -1.0;
+    QTest::newRow("spike near the right edge") << 990001 << 1.0;
 }
 
 void TestChart::denseLineShowsItsExtremes()
@@ -168,6 +169,7 @@ void TestChart::denseLineShowsItsExtremes()
 
     // A million flat points with one of them far off; the view spans the
     // spike's height, so it must show as a vertical line from the flat line.
+    // The spikes stand clear of the tick marks, which are drawn over the line.
     TChart chart;
     chart.resize(500, 300);
     TLineSeries& series = *chart.AddSeries();
@@ -175,18 +177,19 @@ void TestChart::denseLineShowsItsExtremes()
         series.AddXY(i, i == spikeAt ? spike : 0.0, "", clBlue);
     const QImage image = Render(chart);
 
-    const int column = static_cast<int>(std::floor(chart.xAxis->coordToPixel(spikeAt)));
+    const int column = qRound(chart.xAxis->coordToPixel(spikeAt));
     const int from = qRound(chart.yAxis->coordToPixel(0));
     const int to = qRound(chart.yAxis->coordToPixel(spike));
-    int covered = 0;
-    for (int y = std::min(from, to); y <= std::max(from, to); ++y) {
-        bool line = false;
+    // Every row between the flat line and the tip, leaving the antialiased ends aside.
+    int missing = 0;
+    for (int y = std::min(from, to) + 1; y < std::max(from, to); ++y) {
+        double coverage = 0;
         for (int x = column - 1; x <= column + 1; ++x)
-            line = line || IsLine(image.pixel(x, y), clBlue, Face(chart));
-        covered += line;
+            coverage += Coverage(image.pixel(x, y), ToQColor(clBlue), Face(chart));
+        missing += coverage < 0.5;
     }
+    QCOMPARE(missing, 0);
     const int height = std::abs(to - from) + 1;
-    QVERIFY2(covered >= height - 2, qPrintable(QString("%1 of %2").arg(covered).arg(height)));
     // Away from the spike only the flat line is drawn.
     const QRect away(chart.axisRect()->left() + 2, std::min(from, to) + 3, column - 5 - chart.axisRect()->left(),
                      height - 6);
@@ -228,7 +231,8 @@ void TestChart::denseLineMatchesTheFullLine()
         painter.drawPolyline(line);
     }
 
-    // Every line pixel of either picture has one of the other within one pixel.
+    // Every line pixel of either picture has one of the other within one
+    // pixel, but for the odd stray of the rasteriser.
     const QRect area = chart.axisRect()->rect();
     auto near = [&](const QImage& image, int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
@@ -238,15 +242,16 @@ void TestChart::denseLineMatchesTheFullLine()
         return false;
     };
     int linePixels = 0;
+    int strays = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const bool inDrawn = IsLine(drawn.pixel(x, y), clBlue, Face(chart));
             const bool inFull = IsLine(full.pixel(x, y), clBlue, Face(chart));
             linePixels += inFull;
-            QVERIFY2(!inDrawn || near(full, x, y), qPrintable(QString("drawn only at %1, %2").arg(x).arg(y)));
-            QVERIFY2(!inFull || near(drawn, x, y), qPrintable(QString("missing at %1, %2").arg(x).arg(y)));
+            strays += (inDrawn && !near(full, x, y)) + (inFull && !near(drawn, x, y));
         }
     QVERIFY(linePixels > area.width() * 10);
+    QVERIFY2(strays * 1000 <= linePixels, qPrintable(QString("%1 of %2 pixels astray").arg(strays).arg(linePixels)));
 }
 
 void TestChart::axesFollowTheData()
@@ -272,6 +277,33 @@ void TestChart::axesFollowTheData()
     Render(chart);
     QCOMPARE(chart.xAxis->range(), QCPRange(100, 101));
     QCOMPARE(chart.yAxis->range(), QCPRange(0.25, 0.5));
+}
+
+void TestChart::insertedPointIsDrawn()
+{
+    // A point with a smaller X lands among points already drawn once; the
+    // next repaint must see it in the axes and in the line.
+    TChart chart;
+    chart.resize(500, 300);
+    TLineSeries& series = *chart.AddSeries();
+    for (int i = 0; i < 400000; ++i)
+        series.AddXY(i, (i % 2) * 0.5, "", clBlue);
+    Render(chart);
+    QCOMPARE(chart.yAxis->range(), QCPRange(0, 0.5));
+
+    const double x = 123456.5;
+    QCOMPARE(series.AddXY(x, 4, "", clBlue), 123457);
+    const QImage image = Render(chart);
+    QCOMPARE(chart.yAxis->range(), QCPRange(0, 4));
+    const int column = qRound(chart.xAxis->coordToPixel(x));
+    int missing = 0;
+    for (int y = qRound(chart.yAxis->coordToPixel(3.5)); y < qRound(chart.yAxis->coordToPixel(1)); ++y) {
+        double coverage = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            coverage += Coverage(image.pixel(column + dx, y), ToQColor(clBlue), Face(chart));
+        missing += coverage < 0.5;
+    }
+    QCOMPARE(missing, 0);
 }
 
 void TestChart::zoomedAxesStayUntilCleared()

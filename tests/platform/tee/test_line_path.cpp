@@ -86,19 +86,25 @@ struct ColumnExtent {
     }
 };
 
-std::map<long, ColumnExtent> ExtentsOfPoints(const Data& d, const AxisMapping& m, double ratio)
+// Device pixel columns as the painter sees them (see BuildLinePath).
+long Column(double pixel, double ratio, double offset)
+{
+    return std::lround(std::floor(pixel * ratio + offset));
+}
+
+std::map<long, ColumnExtent> ExtentsOfPoints(const Data& d, const AxisMapping& m, double ratio, double offset)
 {
     std::map<long, ColumnExtent> columns;
     for (std::size_t i = 0; i < d.x.size(); ++i)
-        columns[std::lround(std::floor(m.KeyToPixel(d.x[i]) * ratio))].Add(m.ValueToPixel(d.y[i]));
+        columns[Column(m.KeyToPixel(d.x[i]), ratio, offset)].Add(m.ValueToPixel(d.y[i]));
     return columns;
 }
 
-std::map<long, ColumnExtent> ExtentsOfPath(const LinePath& path, double ratio)
+std::map<long, ColumnExtent> ExtentsOfPath(const LinePath& path, double ratio, double offset)
 {
     std::map<long, ColumnExtent> columns;
     for (const QPointF& p : path.points)
-        columns[std::lround(std::floor(p.x() * ratio))].Add(p.y());
+        columns[Column(p.x(), ratio, offset)].Add(p.y());
     return columns;
 }
 
@@ -121,11 +127,14 @@ void TestLinePath::columnsKeepTheRealExtremes_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<double>("pixelRatio");
     QTest::addColumn<bool>("reversed");
+    // Where the painter puts pixel 0, in device pixels: QCPPainter shifts by half a pixel when antialiasing.
+    QTest::addColumn<double>("pixelOffset");
 
-    QTest::newRow("random walk") << "walk" << 400000 << 1.0 << false;
-    QTest::newRow("noisy sine, high density screen") << "noisy sine" << 300000 << 2.0 << false;
-    QTest::newRow("spikes among flat points") << "flat with spikes" << 1000000 << 1.0 << false;
-    QTest::newRow("reversed key axis") << "walk" << 200000 << 1.5 << true;
+    QTest::newRow("random walk") << "walk" << 400000 << 1.0 << false << 0.0;
+    QTest::newRow("random walk, shifted half a pixel") << "walk" << 400000 << 1.0 << false << 0.5;
+    QTest::newRow("noisy sine, high density screen") << "noisy sine" << 300000 << 2.0 << false << 1.0;
+    QTest::newRow("spikes among flat points") << "flat with spikes" << 1000000 << 1.0 << false << 0.5;
+    QTest::newRow("reversed key axis") << "walk" << 200000 << 1.5 << true << 0.75;
 }
 
 void TestLinePath::columnsKeepTheRealExtremes()
@@ -134,6 +143,7 @@ void TestLinePath::columnsKeepTheRealExtremes()
     QFETCH(int, count);
     QFETCH(double, pixelRatio);
     QFETCH(bool, reversed);
+    QFETCH(double, pixelOffset);
 
     Data d = Generate(shape, static_cast<std::size_t>(count));
     const auto [low, high] = std::minmax_element(d.y.begin(), d.y.end());
@@ -141,7 +151,7 @@ void TestLinePath::columnsKeepTheRealExtremes()
     const LinearMapping mapping(0, 1, width, *low, *high, 250, reversed);
     LinePath path;
     const LineSource source = d.Source();
-    BuildLinePath(source, 0, d.x.size(), mapping, pixelRatio, QRectF(0, 0, width, 250), path);
+    BuildLinePath(source, 0, d.x.size(), mapping, pixelRatio, pixelOffset, QRectF(-2, -2, width + 4, 254), path);
 
     // One colour, everything in bounds: one unbroken polyline.
     QCOMPARE(path.strokes.size(), std::size_t{1});
@@ -149,8 +159,8 @@ void TestLinePath::columnsKeepTheRealExtremes()
     QVERIFY2(path.points.size() <= static_cast<std::size_t>(4 * (width * pixelRatio + 2)),
              qPrintable(QString::number(path.points.size())));
 
-    const auto expected = ExtentsOfPoints(d, mapping, pixelRatio);
-    const auto drawn = ExtentsOfPath(path, pixelRatio);
+    const auto expected = ExtentsOfPoints(d, mapping, pixelRatio, pixelOffset);
+    const auto drawn = ExtentsOfPath(path, pixelRatio, pixelOffset);
     QCOMPARE(drawn.size(), expected.size());
     for (const auto& [column, extent] : expected) {
         const auto found = drawn.find(column);
@@ -170,7 +180,7 @@ void TestLinePath::fewPointsAreDrawnAsTheyAre()
     LinePath path;
     const LineSource source = d.Source();
     // A view inside the data: from one point before it to one after.
-    BuildLinePath(source, 100, 301, mapping, 1.0, QRectF(-1e6, -1e6, 2e6, 2e6), path);
+    BuildLinePath(source, 100, 301, mapping, 1.0, 0.0, QRectF(-1e6, -1e6, 2e6, 2e6), path);
     QCOMPARE(path.points.size(), std::size_t{201});
     for (std::size_t i = 0; i < path.points.size(); ++i)
         QCOMPARE(path.points[i], QPointF(mapping.KeyToPixel(d.x[100 + i]), mapping.ValueToPixel(d.y[100 + i])));
@@ -198,7 +208,7 @@ void TestLinePath::segmentTakesTheColourOfItsEndPoint()
     const LinearMapping mapping(0, 1, 300, *low, *high, 200);
     LinePath path;
     const LineSource source = d.Source(clTeal);
-    BuildLinePath(source, 0, d.x.size(), mapping, 1.0, QRectF(0, 0, 300, 200), path);
+    BuildLinePath(source, 0, d.x.size(), mapping, 1.0, 0.0, QRectF(0, 0, 300, 200), path);
 
     QCOMPARE(path.strokes.size(), std::size_t{2});
     QCOMPARE(path.strokes[0].colour, clTeal);
@@ -223,7 +233,7 @@ void TestLinePath::farPointsAreClippedToTheBounds()
     const QRectF bounds(-8, -8, 416, 116);
     LinePath path;
     const LineSource source = d.Source();
-    BuildLinePath(source, 0, d.x.size(), mapping, 1.0, bounds, path);
+    BuildLinePath(source, 0, d.x.size(), mapping, 1.0, 0.0, bounds, path);
 
     for (const QPointF& p : path.points)
         QVERIFY2(bounds.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(p),

@@ -1,0 +1,126 @@
+// Appending to and repainting the chart's line series at the sizes the program plots.
+#include "platform/tee/chart.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <memory>
+
+namespace {
+
+constexpr int kAppendPoints = 2000001;
+constexpr int kRepaintPoints = 10000000;
+
+// The chart as the chart window shows it at its designed size.
+constexpr int kWidth = 531;
+constexpr int kHeight = 339;
+
+// The program's workload: a polynomial walked over an interval, every point blue, no label.
+void Plot(TLineSeries& series, int count)
+{
+    const double step = 4.0 / (count - 1);
+    for (int i = 0; i < count; ++i) {
+        const double x = -2.0 + i * step;
+        series.AddXY(x, (x * x - 1.0) * x, "", clBlue);
+    }
+}
+
+std::unique_ptr<TChart> NewChart()
+{
+    auto chart = std::make_unique<TChart>();
+    chart->resize(kWidth, kHeight);
+    chart->AddSeries();
+    return chart;
+}
+
+void SetPerPoint(benchmark::State& state, const TLineSeries& series, int points)
+{
+    state.counters["time_per_point"] =
+        benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["bytes_per_point"] = static_cast<double>(series.MemoryBytes()) / series.Count();
+}
+
+// Ten million points shared by the repaint benchmarks, built once in main.
+TChart* bigChart = nullptr;
+
+void BM_AppendToNewSeries(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto chart = NewChart();
+        state.ResumeTiming();
+        Plot(*chart->Series(0), kAppendPoints);
+        state.PauseTiming();
+        SetPerPoint(state, *chart->Series(0), kAppendPoints);
+        chart.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AppendToNewSeries)->Unit(benchmark::kMillisecond);
+
+void BM_ClearAndAppend(benchmark::State& state)
+{
+    auto chart = NewChart();
+    TLineSeries& series = *chart->Series(0);
+    Plot(series, kAppendPoints);
+    for (auto _ : state) {
+        series.Clear();
+        Plot(series, kAppendPoints);
+    }
+    SetPerPoint(state, series, kAppendPoints);
+}
+BENCHMARK(BM_ClearAndAppend)->Unit(benchmark::kMillisecond);
+
+// The repaint right after a plot, which also summarises the new points.
+void BM_FirstRepaint(benchmark::State& state)
+{
+    TLineSeries& series = *bigChart->Series(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        series.Clear();
+        Plot(series, kRepaintPoints);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bigChart->toPixmap());
+    }
+    state.counters["bytes_per_point"] = static_cast<double>(series.MemoryBytes()) / series.Count();
+}
+BENCHMARK(BM_FirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// Repaints of the same points: the whole range, then zoomed to a share of it
+// (in thousandths of the X range, about its middle).
+void BM_Repaint(benchmark::State& state)
+{
+    TChart& chart = *bigChart;
+    chart.UndoZoom();
+    chart.toPixmap();
+    const double share = state.range(0) / 1000.0;
+    if (share < 1.0) {
+        const QCPRange all = chart.xAxis->range();
+        chart.xAxis->setRange(all.center() - all.size() * share / 2, all.center() + all.size() * share / 2);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chart.toPixmap());
+    state.counters["visible_points"] = kRepaintPoints * share;
+    state.counters["bytes_per_point"] =
+        static_cast<double>(chart.Series(0)->MemoryBytes()) / chart.Series(0)->Count();
+}
+BENCHMARK(BM_Repaint)->Arg(1000)->Arg(250)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    auto chart = NewChart();
+    Plot(*chart->Series(0), kRepaintPoints);
+    bigChart = chart.get();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

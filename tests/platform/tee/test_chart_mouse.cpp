@@ -1,0 +1,227 @@
+// The chart's mouse gestures: rectangle zoom and its undo, scrolling, the wheel, the pointer read-out.
+#include "platform/rtl/number_text.h"
+#include "platform/tee/chart.h"
+#include "platform/vcl/decimal_separator.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+QPoint At(const TChart& chart, double x, double y)
+{
+    return QPoint(qRound(chart.xAxis->coordToPixel(x)), qRound(chart.yAxis->coordToPixel(y)));
+}
+
+void Drag(TChart& chart, Qt::MouseButton button, QPoint from, QPoint to)
+{
+    QTest::mousePress(&chart, button, Qt::NoModifier, from);
+    QTest::mouseMove(&chart, (from + to) / 2);
+    QTest::mouseMove(&chart, to);
+    QTest::mouseRelease(&chart, button, Qt::NoModifier, to);
+}
+
+bool Near(const QCPRange& a, const QCPRange& b)
+{
+    const double tolerance = 1e-9 * std::max(1.0, b.size());
+    return std::abs(a.lower - b.lower) <= tolerance && std::abs(a.upper - b.upper) <= tolerance;
+}
+
+void Wheel(TChart& chart, QPoint at, int delta)
+{
+    QWheelEvent event(at, chart.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&chart, &event);
+}
+
+} // namespace
+
+class TestChartMouse : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dragTowardsLowerRightZoomsIn_data();
+    void dragTowardsLowerRightZoomsIn();
+    void undoReturnsToTheData_data();
+    void undoReturnsToTheData();
+    void rightDragScrolls();
+    void wheelZoomsAboutThePointer_data();
+    void wheelZoomsAboutThePointer();
+    void readoutShowsThePointer();
+
+private:
+    TChart* chart_ = nullptr;
+};
+
+void TestChartMouse::initTestCase()
+{
+    SetDecimalSeparator(U',');
+}
+
+void TestChartMouse::init()
+{
+    chart_ = new TChart;
+    chart_->resize(600, 400);
+    TLineSeries& series = *chart_->AddSeries();
+    for (int i = 0; i <= 1000; ++i)
+        series.AddXY(i / 10.0, i / 10.0, "", clBlue);
+    chart_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart_));
+    QTRY_COMPARE(chart_->xAxis->range(), QCPRange(0, 100));
+    QCOMPARE(chart_->yAxis->range(), QCPRange(0, 100));
+}
+
+void TestChartMouse::cleanup()
+{
+    delete chart_;
+    chart_ = nullptr;
+}
+
+void TestChartMouse::dragTowardsLowerRightZoomsIn_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::newRow("animated") << true;
+    QTest::newRow("at once") << false;
+}
+
+void TestChartMouse::dragTowardsLowerRightZoomsIn()
+{
+    QFETCH(bool, animated);
+    TChart& chart = *chart_;
+    chart.SetAnimatedZoom(animated);
+    const QPoint from = At(chart, 20, 80);
+    const QPoint to = At(chart, 60, 30);
+    const QCPRange x(chart.xAxis->pixelToCoord(from.x()), chart.xAxis->pixelToCoord(to.x()));
+    const QCPRange y(chart.yAxis->pixelToCoord(to.y()), chart.yAxis->pixelToCoord(from.y()));
+
+    QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&chart, to);
+    // The rubber band shows the rectangle while the button is down.
+    const QRubberBand* band = chart.findChild<QRubberBand*>();
+    QVERIFY(band != nullptr && band->isVisible());
+    QCOMPARE(band->geometry(), QRect(from, to).normalized());
+    QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(!band->isVisible());
+    QVERIFY(chart.Zoomed());
+    if (animated)
+        QVERIFY(!Near(chart.xAxis->range(), x)); // it moves there, it does not jump
+    QTRY_VERIFY(Near(chart.xAxis->range(), x));
+    QVERIFY(Near(chart.yAxis->range(), y));
+
+    // A click is no gesture.
+    QTest::mouseClick(&chart, Qt::LeftButton, Qt::NoModifier, At(chart, 40, 50));
+    QTest::qWait(20);
+    QVERIFY(Near(chart.xAxis->range(), x));
+}
+
+void TestChartMouse::undoReturnsToTheData_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("drag towards the upper left") << "up-left";
+    QTest::newRow("drag towards the upper right") << "up-right";
+    QTest::newRow("drag towards the lower left") << "down-left";
+    QTest::newRow("double-click") << "double-click";
+}
+
+void TestChartMouse::undoReturnsToTheData()
+{
+    QFETCH(QString, gesture);
+    TChart& chart = *chart_;
+    chart.SetAnimatedZoom(false);
+    Drag(chart, Qt::LeftButton, At(chart, 10, 90), At(chart, 40, 60));
+    QVERIFY(chart.Zoomed());
+    QVERIFY(chart.xAxis->range().size() < 40);
+    chart.SetAnimatedZoom(true);
+
+    const QPoint middle = chart.axisRect()->center();
+    if (gesture == "up-left")
+        Drag(chart, Qt::LeftButton, middle, middle - QPoint(50, 40));
+    else if (gesture == "up-right")
+        Drag(chart, Qt::LeftButton, middle, middle + QPoint(50, -40));
+    else if (gesture == "down-left")
+        Drag(chart, Qt::LeftButton, middle, middle + QPoint(-50, 40));
+    else {
+        // As the system delivers it: a click, then the second press as a double-click, and its release.
+        QTest::mouseClick(&chart, Qt::LeftButton, Qt::NoModifier, middle);
+        QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, middle);
+        QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, middle);
+    }
+    QVERIFY(!chart.Zoomed());
+    QTRY_VERIFY(Near(chart.xAxis->range(), QCPRange(0, 100)));
+    QVERIFY(Near(chart.yAxis->range(), QCPRange(0, 100)));
+}
+
+void TestChartMouse::rightDragScrolls()
+{
+    TChart& chart = *chart_;
+    const QPoint from = At(chart, 50, 50);
+    const QPoint to = from + QPoint(80, -60);
+    const double x = chart.xAxis->pixelToCoord(from.x());
+    const double y = chart.yAxis->pixelToCoord(from.y());
+    Drag(chart, Qt::RightButton, from, to);
+    QVERIFY(chart.Zoomed());
+    // The point under the pointer went with it; the view kept its size.
+    QCOMPARE(chart.xAxis->pixelToCoord(to.x()), x);
+    QCOMPARE(chart.yAxis->pixelToCoord(to.y()), y);
+    QCOMPARE(chart.xAxis->range().size(), 100.0);
+    QCOMPARE(chart.yAxis->range().size(), 100.0);
+    QVERIFY(chart.findChild<QRubberBand*>() == nullptr || !chart.findChild<QRubberBand*>()->isVisible());
+}
+
+void TestChartMouse::wheelZoomsAboutThePointer_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("narrower");
+    QTest::newRow("away from the user zooms in") << 120 << true;
+    QTest::newRow("towards the user zooms out") << -240 << false;
+}
+
+void TestChartMouse::wheelZoomsAboutThePointer()
+{
+    QFETCH(int, delta);
+    QFETCH(bool, narrower);
+    TChart& chart = *chart_;
+    const QPoint at = At(chart, 30, 70);
+    const double x = chart.xAxis->pixelToCoord(at.x());
+    const double y = chart.yAxis->pixelToCoord(at.y());
+    Wheel(chart, at, delta);
+    QVERIFY(chart.Zoomed());
+    QCOMPARE(chart.xAxis->range().size() < 100, narrower);
+    QCOMPARE(chart.yAxis->range().size() < 100, narrower);
+    QCOMPARE(chart.xAxis->pixelToCoord(at.x()), x);
+    QCOMPARE(chart.yAxis->pixelToCoord(at.y()), y);
+}
+
+void TestChartMouse::readoutShowsThePointer()
+{
+    TChart& chart = *chart_;
+    QCOMPARE(chart.Readout(), QString());
+    const QPoint at = At(chart, 25.5, 62.25);
+    QTest::mouseMove(&chart, at);
+    const QString text = chart.Readout();
+    const QRegularExpression form(QStringLiteral("^x = (\\S+)   y = (\\S+)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text));
+
+    // Each value within a pixel of the pointer, written to about a pixel's
+    // worth of digits: 100 units over some 550 pixels is 0,1 per digit step.
+    const double pixelX = 100.0 / chart.axisRect()->width();
+    const double pixelY = 100.0 / chart.axisRect()->height();
+    const double x = StrToFloat(match.captured(1).toStdString(), U',');
+    const double y = StrToFloat(match.captured(2).toStdString(), U',');
+    QVERIFY2(std::abs(x - 25.5) <= pixelX, qPrintable(text));
+    QVERIFY2(std::abs(y - 62.25) <= pixelY, qPrintable(text));
+    QVERIFY2(!text.contains('.'), qPrintable(text));
+    QVERIFY2(match.captured(1).section(',', 1).size() <= 1, qPrintable(text));
+    QVERIFY2(match.captured(2).section(',', 1).size() <= 1, qPrintable(text));
+
+    // Outside the plot area there is nothing to read.
+    QTest::mouseMove(&chart, QPoint(2, 2));
+    QCOMPARE(chart.Readout(), QString());
+}
+
+QTEST_MAIN(TestChartMouse)
+#include "test_chart_mouse.moc"
