@@ -139,6 +139,21 @@ private slots:
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("-8"));
     }
 
+    // A changed locale brings a new separator; the step the program wrote follows it.
+    void stepFollowsALocaleChange()
+    {
+        PressKeys(Form1->Edit4, Qt::Key_Up, 1);
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("0.1"));
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "pl_PL.UTF-8");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(Application, &change);
+        QCOMPARE(DecimalSeparator(), U',');
+        QTRY_COMPARE(Form1->Edit4->text(), QStringLiteral("0,1"));
+        qputenv("LC_ALL", saved);
+        QCoreApplication::sendEvent(Application, &change);
+    }
+
     void enterChain()
     {
         Form1->Edit1->setFocus();
