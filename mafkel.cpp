@@ -11,6 +11,7 @@ int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(mafkel);
     TApplication application(argc, argv);
+    application.setApplicationVersion(QStringLiteral(KRZYWNIK_VERSION));
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
     InstallFontSubstitutes();
     try {

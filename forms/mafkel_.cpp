@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/sampling.h"
+#include "forms/mafkel___.h"
 #include "platform/rtl/number_text.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/decimal_separator.h"
@@ -122,6 +123,12 @@ void TForm1::BitBtn1Click()
 
 void TForm1::Image1Click()
 {
+    Guarded([] {
+        Application->CreateForm(Form3);
+        Form3->ShowModal();
+        Application->DestroyForm(Form3);
+        Form3 = nullptr;
+    });
 }
 
 void TForm1::changeEvent(QEvent* event)

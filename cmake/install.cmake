@@ -1,0 +1,37 @@
+# Where an installed Krzywnik lies: the program, its desktop entry and its icon at the places desktops look.
+if(NOT TARGET krzywnik)
+  return()
+endif()
+include(GNUInstallDirs)
+
+set(KRZYWNIK_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/../resources)
+cmake_path(NORMAL_PATH KRZYWNIK_RESOURCES)
+set(KRZYWNIK_ICON_DIR ${PROJECT_BINARY_DIR}/resources)
+
+# The icon is drawn once, as XPM; the other formats are made from it in the build.
+# A cross build cannot run the tool it builds: point this at one built for the host.
+set(KRZYWNIK_ICON_CONVERT "" CACHE FILEPATH "icon_convert built for the build machine (cross builds only)")
+if(KRZYWNIK_ICON_CONVERT)
+  set(icon_convert ${KRZYWNIK_ICON_CONVERT})
+else()
+  add_executable(icon_convert ${KRZYWNIK_RESOURCES}/icon_convert.cpp)
+  target_link_libraries(icon_convert PRIVATE Qt6::Gui)
+  set(icon_convert icon_convert)
+endif()
+
+# Made on every system, not only for Windows, so that the resource script can be checked anywhere.
+foreach(format png ico)
+  add_custom_command(
+    OUTPUT ${KRZYWNIK_ICON_DIR}/krzywnik.${format}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KRZYWNIK_ICON_DIR}
+    COMMAND ${icon_convert} ${KRZYWNIK_RESOURCES}/krzywnik.xpm ${KRZYWNIK_ICON_DIR}/krzywnik.${format}
+    DEPENDS ${KRZYWNIK_RESOURCES}/krzywnik.xpm ${icon_convert}
+    COMMENT "Making krzywnik.${format} from krzywnik.xpm"
+    VERBATIM)
+endforeach()
+add_custom_target(krzywnik_icons ALL DEPENDS ${KRZYWNIK_ICON_DIR}/krzywnik.png ${KRZYWNIK_ICON_DIR}/krzywnik.ico)
+
+install(TARGETS krzywnik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KRZYWNIK_ICON_DIR}/krzywnik.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)

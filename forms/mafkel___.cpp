@@ -1,0 +1,91 @@
+// The about window's handlers: the help text, closing on a click, and the two contact links.
+#include "forms/mafkel___.h"
+
+#include <string>
+
+#include "forms/contact.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/control_colors.h"
+#include "platform/vcl/font_colors.h"
+#include "platform/vcl/fonts.h"
+#include "platform/vcl/shell.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3(QWidget* parent) : TForm(parent)
+{
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The form file gives the opacity as the whole number of 255 it is meant to be: a
+    // fraction written out there would come back as 179, not 180.
+    if (const QVariant alphaBlend = property("alphaBlendValue"); alphaBlend.isValid())
+        setWindowOpacity(alphaBlend.toInt() / 255.0);
+    ApplyControlColors(this);
+    ApplyFontHeights(this);
+    ApplyFontColors(this);
+    Label5->setText(QString::fromUtf8(ContactAddress));
+    Label6->setText(QString::fromUtf8(WebPage));
+}
+
+void TForm3::FormCreate()
+{
+    Label7->setText(QStringLiteral("Program działa w następujący sposób:\nWybieramy rząd funkcji, dokładność wykresu "
+                                   "(im mniejsza wartość tym większa dokładność), przedział w którym chcemy widzieć "
+                                   "naszą funkcję na wykresie i wpisujemy w tablicę współczynniki przy kolejnych "
+                                   "potęgach x."));
+}
+
+void TForm3::FormClick()
+{
+    close();
+}
+
+void TForm3::Label5Click()
+{
+    Guarded([] {
+        const std::string request = std::string("mailto:") + ContactAddress + "?subject=Temacik";
+        ShellExecuteA(GetDesktopWindow(), "open", request.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    });
+}
+
+void TForm3::Label6Click()
+{
+    ShellExecuteA(GetDesktopWindow(), "open", WebPage, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+namespace {
+
+// A link lights up under the pointer and goes quiet again when it leaves.
+void Highlight(TLabel* link)
+{
+    link->SetFontColor(clWhite);
+    link->SetFontStyle(fsUnderline);
+}
+
+void Quieten(TLabel* link)
+{
+    link->SetFontColor(clSilver);
+    link->SetFontStyle(0);
+}
+
+} // namespace
+
+void TForm3::Label5MouseEnter()
+{
+    Highlight(Label5);
+}
+
+void TForm3::Label5MouseLeave()
+{
+    Quieten(Label5);
+}
+
+void TForm3::Label6MouseEnter()
+{
+    Highlight(Label6);
+}
+
+void TForm3::Label6MouseLeave()
+{
+    Quieten(Label6);
+}

@@ -1,0 +1,48 @@
+#!/bin/sh
+# Installs the build into a fresh prefix and checks that a desktop finds the program, its entry and its icon there.
+# Arguments: cmake, the build folder, the prefix to install into (emptied first), the source resources folder.
+set -eu
+cmake=$1 build=$2 prefix=$3 resources=$4
+
+fail() {
+    echo "install_layout: $*" >&2
+    exit 1
+}
+
+rm -rf "$prefix"
+"$cmake" --install "$build" --prefix "$prefix" || fail "cmake --install failed"
+
+entry=$prefix/share/applications/krzywnik.desktop
+[ -f "$entry" ] || fail "no desktop entry at $entry"
+[ "$(head -n 1 "$entry")" = "[Desktop Entry]" ] || fail "the entry does not start with its group header"
+value() {
+    # The value of key in the entry; a key given twice is a fault of its own.
+    count=$(grep -c "^$1=" "$entry" || true)
+    [ "$count" -le 1 ] || fail "$1 given $count times"
+    sed -n "s/^$1=//p" "$entry"
+}
+expect() {
+    [ "$(value "$1")" = "$2" ] || fail "$1 is '$(value "$1")', not '$2'"
+}
+expect Type Application
+expect Name Krzywnik
+expect Terminal false
+expect Categories "Education;Math;"
+[ -n "$(value Comment)" ] || fail "no Comment"
+if command -v desktop-file-validate >/dev/null 2>&1; then
+    desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
+fi
+
+# What the entry names must be there: the program to start and the icon to show.
+program=$prefix/bin/$(value Exec)
+[ -f "$program" ] && [ -x "$program" ] || fail "Exec names no program in bin/: $program"
+icon=$(value Icon)
+png=$prefix/share/icons/hicolor/32x32/apps/$icon.png
+[ -f "$png" ] || fail "Icon names no 32x32 icon: $png"
+bytes() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
+[ "$(bytes "$png" 0 8)" = 89504e470d0a1a0a ] || fail "$png is no PNG"
+# The header chunk: 32 by 32, 8 bits a channel, colour with alpha, so the corners stay see-through.
+[ "$(bytes "$png" 12 13)" = 49484452000000200000002008 ] || fail "$png is not 32x32 at 8 bits"
+[ "$(bytes "$png" 25 1)" = 06 ] || fail "$png has no alpha channel"
+cmp -s "$prefix/share/pixmaps/$icon.xpm" "$resources/krzywnik.xpm" || fail "no XPM icon in share/pixmaps"
+echo "install_layout: $prefix holds the program, its desktop entry and its icons"
