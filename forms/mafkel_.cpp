@@ -9,8 +9,6 @@
 #include "platform/rtl/number_text.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/decimal_separator.h"
-#include "platform/vcl/font_colors.h"
-#include "platform/vcl/fonts.h"
 #include "platform/vcl/key_codes.h"
 
 TForm1* Form1 = nullptr;
@@ -27,8 +25,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    ApplyFontHeights(this);
-    ApplyFontColors(this);
+    LoadFormProperties();
     StringGrid1->setColWidth(0, 57);
 }
 

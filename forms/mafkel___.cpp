@@ -5,9 +5,6 @@
 
 #include "forms/contact.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/control_colors.h"
-#include "platform/vcl/font_colors.h"
-#include "platform/vcl/fonts.h"
 #include "platform/vcl/shell.h"
 
 TForm3* Form3 = nullptr;
@@ -20,9 +17,7 @@ TForm3::TForm3(QWidget* parent) : TForm(parent)
     // fraction written out there would come back as 179, not 180.
     if (const QVariant alphaBlend = property("alphaBlendValue"); alphaBlend.isValid())
         setWindowOpacity(alphaBlend.toInt() / 255.0);
-    ApplyControlColors(this);
-    ApplyFontHeights(this);
-    ApplyFontColors(this);
+    LoadFormProperties();
     Label5->setText(QString::fromUtf8(ContactAddress));
     Label6->setText(QString::fromUtf8(WebPage));
 }

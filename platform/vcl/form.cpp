@@ -9,9 +9,19 @@
 #include <QScreen>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/control_colors.h"
+#include "platform/vcl/font_colors.h"
+#include "platform/vcl/fonts.h"
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+}
+
+void TForm::LoadFormProperties()
+{
+    ApplyControlColors(this);
+    ApplyFontHeights(this);
+    ApplyFontColors(this);
 }
 
 void TForm::SetVisible(bool visible)

@@ -32,6 +32,10 @@ signals:
     void Click();
 
 protected:
+    // Applies what the form file gives beyond Qt's own properties: font heights in
+    // pixels, text colours and background colours. Call right after setupUi.
+    void LoadFormProperties();
+
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
