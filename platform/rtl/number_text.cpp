@@ -115,8 +115,9 @@ double StrToFloat(std::string_view text, char32_t separator)
 
 namespace {
 
-// The 15 significant digits of |value|, rounded half away from zero on its exact
-// decimal expansion, and the decimal exponent of the first digit.
+// The significant digits of |value|, rounded half away from zero on its exact
+// decimal expansion and stripped of trailing zeros, and the decimal exponent
+// of the first digit.
 struct Digits {
     std::string digits;
     int exponent = 0;
@@ -131,20 +132,21 @@ std::string Scientific(double magnitude, int precision)
     return std::string(buffer, result.ptr);
 }
 
-Digits RoundTo15(double magnitude)
+Digits RoundTo(double magnitude, int count)
 {
-    // 21 correctly rounded digits decide the rounding unless they end in a bare
-    // tie, which only the exact expansion (at most 767 digits) can settle.
-    const std::string text = Scientific(magnitude, 20);
-    const std::string all = text.substr(0, 1) + text.substr(2, 20);
-    int exponent = std::atoi(text.c_str() + 23);
-    const std::string tail = all.substr(15);
+    // Six correctly rounded digits more decide the rounding unless they end in
+    // a bare tie, which only the exact expansion (at most 767 digits) can settle.
+    const std::size_t wanted = static_cast<std::size_t>(count);
+    const std::string text = Scientific(magnitude, count + 5);
+    const std::string all = text.substr(0, 1) + text.substr(2, wanted + 5);
+    int exponent = std::atoi(text.c_str() + 2 + wanted + 5 + 1);
+    const std::string tail = all.substr(wanted);
     bool up = tail > "500000";
     if (tail == "500000")
-        up = Scientific(magnitude, 800)[2 + 14] >= '5'; // the exact sixteenth digit
-    std::string digits = all.substr(0, 15);
+        up = Scientific(magnitude, 800)[2 + wanted - 1] >= '5'; // the exact next digit
+    std::string digits = all.substr(0, wanted);
     if (up) {
-        int k = 14;
+        int k = count - 1;
         while (k >= 0 && digits[k] == '9')
             digits[k--] = '0';
         if (k < 0) {
@@ -162,7 +164,37 @@ Digits RoundTo15(double magnitude)
 
 } // namespace
 
-std::string FloatToStr(double value, char32_t separator)
+std::string DecimalToStr(bool negative, std::string_view digits, int exponent, char32_t separator)
+{
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.remove_suffix(1);
+    if (digits.empty() || digits == "0")
+        return "0";
+
+    const std::string sep = EncodeUtf8(separator);
+    std::string out = negative ? "-" : "";
+    const long e = static_cast<long>(exponent) + 1; // the value as 0.d1d2... * 10^e
+    if (e >= -3 && e <= 15) {
+        if (e > 0) {
+            const std::size_t whole = static_cast<std::size_t>(e);
+            if (digits.size() <= whole) {
+                out += std::string(digits) + std::string(whole - digits.size(), '0');
+            } else {
+                out += std::string(digits.substr(0, whole)) + sep + std::string(digits.substr(whole));
+            }
+        } else {
+            out += "0" + sep + std::string(static_cast<std::size_t>(-e), '0') + std::string(digits);
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += sep + std::string(digits.substr(1));
+        out += "E" + std::to_string(exponent);
+    }
+    return out;
+}
+
+std::string FloatToStrDigits(double value, int significantDigits, char32_t separator)
 {
     if (std::isnan(value))
         return "NAN";
@@ -170,27 +202,12 @@ std::string FloatToStr(double value, char32_t separator)
         return value > 0 ? "INF" : "-INF";
     if (value == 0.0)
         return "0";
+    const int count = significantDigits < 1 ? 1 : significantDigits > 17 ? 17 : significantDigits;
+    const auto [digits, exponent] = RoundTo(std::fabs(value), count);
+    return DecimalToStr(value < 0, digits, exponent, separator);
+}
 
-    const std::string sep = EncodeUtf8(separator);
-    const auto [digits, exponent] = RoundTo15(std::fabs(value));
-    std::string out = value < 0 ? "-" : "";
-    const int e = exponent + 1; // the value as 0.d1d2... * 10^e
-    if (e >= -3 && e <= 15) {
-        if (e > 0) {
-            const std::size_t whole = static_cast<std::size_t>(e);
-            if (digits.size() <= whole) {
-                out += digits + std::string(whole - digits.size(), '0');
-            } else {
-                out += digits.substr(0, whole) + sep + digits.substr(whole);
-            }
-        } else {
-            out += "0" + sep + std::string(static_cast<std::size_t>(-e), '0') + digits;
-        }
-    } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += sep + digits.substr(1);
-        out += "E" + std::to_string(exponent);
-    }
-    return out;
+std::string FloatToStr(double value, char32_t separator)
+{
+    return FloatToStrDigits(value, 15, separator);
 }

@@ -17,5 +17,12 @@ double StrToFloat(std::string_view text, char32_t separator);
 // 0.0001 <= |v| < 1E15, scientific otherwise ("1E-5", "1,5E20").
 std::string FloatToStr(double value, char32_t separator);
 
+// The same format with 1 to 17 significant digits: 17 tell any two doubles apart.
+std::string FloatToStrDigits(double value, int significantDigits, char32_t separator);
+
+// The same format for a decimal given by its digits: the value d1.d2d3... * 10^exponent.
+// Trailing zeros are dropped; no digits, or only zeros, give "0".
+std::string DecimalToStr(bool negative, std::string_view digits, int exponent, char32_t separator);
+
 // UTF-8 encoding of one character (the separator may lie outside ASCII).
 std::string EncodeUtf8(char32_t character);

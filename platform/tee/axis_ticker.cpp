@@ -1,25 +1,217 @@
-// Tick positions and labels of the chart's axes.
+// Choosing an axis's ticks from the room their labels take.
 #include "platform/tee/axis_ticker.h"
 
-#include "platform/rtl/number_text.h"
-#include "platform/tee/decimal_rounding.h"
+#include "platform/tee/axis_view.h"
+#include "platform/tee/decimal_ticks.h"
 #include "platform/vcl/decimal_separator.h"
 
-#include <cmath>
+#include <QFontMetrics>
 
-QVector<double> NumberTicker::createTickVector(double tickStep, const QCPRange& range)
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Ticks stand at least this far apart, so that a wide axis is not crowded with
+// short labels.
+constexpr int kHorizontalSpacing = 50;
+constexpr int kVerticalSpacing = 40;
+
+// The labels of a vertical axis take at most this share of the chart's width.
+constexpr double kVerticalLabelsShare = 0.4;
+
+// Candidate steps tried, from the finest allowed: enough for every view, since
+// the finest already puts ticks no closer than kVerticalSpacing pixels.
+constexpr int kCandidates = 16;
+
+int DistanceToAxis(const QCPAxis& axis)
 {
-    QVector<double> ticks = QCPAxisTicker::createTickVector(tickStep, range);
-    if (!(tickStep > 0) || !std::isfinite(tickStep))
-        return ticks;
-    // One decade below the step, so that steps like 2.5 keep their last digit.
-    exponent_ = DecadeOf(tickStep) - 1;
-    for (double& tick : ticks)
-        tick = RoundToDecade(tick, exponent_);
-    return ticks;
+    return std::max({0, axis.tickLengthOut(), axis.subTickLengthOut()}) + axis.tickLabelPadding() + axis.offset();
 }
 
-QString NumberTicker::getTickLabel(double tick, const QLocale&, QChar, int)
+// The font the axis measures its labels in (it adds a twentieth of a point
+// against a rounding fault of QFontMetrics).
+QFont MeasuringFont(const QCPAxis& axis)
 {
-    return QString::fromStdString(FloatToStr(RoundToDecade(tick, exponent_), DecimalSeparator()));
+    QFont font = axis.tickLabelFont();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() + 0.05);
+    return font;
+}
+
+// Where the axis draws an outside, unrotated label of this size for a tick at pixel.
+QRect LabelBox(const QCPAxis& axis, double pixel, QSize size)
+{
+    const QRect area = axis.axisRect()->rect();
+    const int distance = DistanceToAxis(axis);
+    const int halfWidth = static_cast<int>(-size.width() / 2.0);
+    const int halfHeight = static_cast<int>(-size.height() / 2.0);
+    switch (axis.axisType()) {
+    case QCPAxis::atBottom:
+        return QRect(static_cast<int>(pixel) + halfWidth, area.bottom() + distance, size.width(), size.height());
+    case QCPAxis::atTop:
+        return QRect(static_cast<int>(pixel) + halfWidth, area.top() - distance - size.height(), size.width(),
+                     size.height());
+    case QCPAxis::atLeft:
+        return QRect(area.left() - distance - size.width(), static_cast<int>(pixel) + halfHeight, size.width(),
+                     size.height());
+    case QCPAxis::atRight:
+        break;
+    }
+    return QRect(area.right() + distance, static_cast<int>(pixel) + halfHeight, size.width(), size.height());
+}
+
+// The labels of one candidate step, as they would be drawn.
+struct Placed {
+    std::vector<Tick> ticks;
+    std::vector<QRect> boxes;
+};
+
+class Layout {
+public:
+    Layout(const QCPAxis& axis, const AxisView& view)
+        : axis_(axis), view_(view), metrics_(MeasuringFont(axis)), horizontal_(axis.orientation() == Qt::Horizontal)
+    {
+        const QRect viewport = axis.parentPlot()->viewport();
+        // Along the axis the labels stay inside the widget; across it the
+        // layout makes room for whatever they need.
+        from_ = horizontal_ ? viewport.left() : viewport.top();
+        to_ = horizontal_ ? viewport.right() : viewport.bottom();
+        if (horizontal_) {
+            // A label of the left axis at the very bottom hangs below the plot
+            // area; where it could reach this axis's labels, they keep right of
+            // its column.
+            const QCPAxis* left = axis.axisRect()->axis(QCPAxis::atLeft);
+            if (left != nullptr && left->visible() && left->tickLabels()) {
+                const int labelHeight = QFontMetrics(MeasuringFont(*left)).height();
+                if (DistanceToAxis(axis) < (labelHeight + 1) / 2)
+                    from_ = std::max(from_, axis.axisRect()->rect().left() - DistanceToAxis(*left));
+            }
+        }
+        gap_ = horizontal_ ? metrics_.horizontalAdvance(QLatin1Char('0')) : metrics_.height() / 4;
+        widest_ = static_cast<int>(viewport.width() * kVerticalLabelsShare);
+    }
+
+    // The ticks whose labels lie inside the region, or nothing when two of them
+    // would touch or a label cannot be drawn at all.
+    std::optional<Placed> Place(std::vector<Tick> ticks) const
+    {
+        Placed placed;
+        for (Tick& tick : ticks) {
+            const QSize size =
+                metrics_.boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignHCenter, QString::fromStdString(tick.text))
+                    .size();
+            if (!horizontal_ && size.width() > widest_)
+                return std::nullopt;
+            const QRect box = LabelBox(axis_, axis_.coordToPixel(view_.ToAxis(tick.value)), size);
+            if (!Inside(box))
+                continue;
+            placed.ticks.push_back(std::move(tick));
+            placed.boxes.push_back(box);
+        }
+        // Ascending values run left to right, or bottom to top.
+        for (std::size_t i = 1; i < placed.boxes.size(); ++i) {
+            const QRect& a = placed.boxes[i - 1];
+            const QRect& b = placed.boxes[i];
+            const bool clear = horizontal_ ? b.left() - a.right() > gap_ : a.top() - b.bottom() > gap_;
+            if (!clear)
+                return std::nullopt;
+        }
+        return placed;
+    }
+
+private:
+    bool Inside(const QRect& box) const
+    {
+        return horizontal_ ? box.left() >= from_ && box.right() < to_ : box.top() >= from_ && box.bottom() < to_;
+    }
+
+    const QCPAxis& axis_;
+    const AxisView view_;
+    const QFontMetrics metrics_;
+    const bool horizontal_;
+    int from_ = 0; // the first and the last pixel along the axis a label may cover
+    int to_ = 0;
+    int gap_ = 0;
+    int widest_ = 0;
+};
+
+// Two units in the last place of the largest value in view: no finer step
+// keeps neighbouring ticks on different doubles.
+double FinestStep(double lower, double upper)
+{
+    const double largest = std::max(std::abs(lower), std::abs(upper));
+    const double ulp = largest > 0 ? largest - std::nextafter(largest, 0.0) : DBL_TRUE_MIN;
+    return 2 * std::max(ulp, DBL_TRUE_MIN);
+}
+
+} // namespace
+
+NumberTicker::NumberTicker(QCPAxis& axis, const int& exponent) : axis_(axis), exponent_(exponent) {}
+
+void NumberTicker::generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks,
+                            QVector<double>* subTicks, QVector<QString>* tickLabels)
+{
+    ticks.clear();
+    if (subTicks)
+        subTicks->clear();
+    if (tickLabels)
+        tickLabels->clear();
+    const QRect area = axis_.axisRect()->rect();
+    chosenFor_ = area;
+
+    const AxisView view{range.lower, range.upper, exponent_};
+    const double lower = view.TrueLower();
+    const double upper = view.TrueUpper();
+    const bool horizontal = axis_.orientation() == Qt::Horizontal;
+    const int length = horizontal ? area.width() : area.height();
+    if (length <= 0 || !(lower < upper) || !std::isfinite(lower) || !std::isfinite(upper))
+        return;
+
+    const int spacing = horizontal ? kHorizontalSpacing : kVerticalSpacing;
+    const double finest = FinestStep(lower, upper);
+    const double bySpacing = view.ToTrue((range.upper - range.lower) / length * spacing);
+    const std::size_t limit = static_cast<std::size_t>(length / spacing) + 2;
+    const double span = view.ToTrue(range.upper - range.lower); // may be infinite
+
+    const Layout layout(axis_, view);
+    const char32_t separator = DecimalSeparator();
+    std::optional<Placed> chosen;
+    std::optional<Placed> single;
+    TickStep chosenStep;
+    TickStep singleStep;
+    TickStep step = StepNotBelow(std::max(finest, bySpacing));
+    for (int candidate = 0; candidate < kCandidates; ++candidate, step = step.Coarser()) {
+        std::optional<Placed> placed = layout.Place(DecimalTicks(lower, upper, step, separator, limit));
+        if (placed && placed->ticks.size() >= 2) {
+            chosen = std::move(placed);
+            chosenStep = step;
+            break;
+        }
+        if (placed && placed->ticks.size() == 1 && !single) {
+            single = std::move(placed);
+            singleStep = step;
+        }
+        if (!(step.Value() <= span))
+            break; // coarser steps hold one tick at most
+    }
+    if (!chosen) {
+        chosen = std::move(single);
+        chosenStep = singleStep;
+    }
+    if (!chosen)
+        return;
+
+    for (const Tick& tick : chosen->ticks) {
+        ticks.push_back(view.ToAxis(tick.value));
+        if (tickLabels)
+            tickLabels->push_back(QString::fromStdString(tick.text));
+    }
+    if (subTicks && chosenStep.Sub().Value() >= finest) {
+        const std::size_t subLimit = static_cast<std::size_t>(length / 3) + 2;
+        for (double value : DecimalTickValues(lower, upper, chosenStep.Sub(), subLimit))
+            subTicks->push_back(view.ToAxis(value));
+    }
 }

@@ -1,18 +1,32 @@
-// Axis tick labels in the program's number text, with the user's decimal separator.
+// Axis ticks at round decimals, as many as their labels leave room for, labelled in the program's number text.
 #pragma once
 
 #include <qcustomplot.h>
 
-// Ticks fall on whole multiples of the step, cleaned to the step's precision,
-// so that labels read "0,3" rather than carrying the noise of 3 * 0.1.
+#include <QRect>
+
+// Works on the true values of its axis (the axis holds them in units of
+// 2^exponent, see AxisView). Ticks fall on whole multiples of a step of 1, 2
+// or 5 times a power of ten, at the doubles nearest to those decimals; each
+// label is the decimal itself with the digits the step needs, so no two
+// labels are alike. The step is the finest whose labels, measured in the
+// axis's font and placed as the axis draws them, keep clear of each other, of
+// the other axis's labels and of the widget's edges; a label that would be
+// cut by an edge is left out with its tick.
 class NumberTicker : public QCPAxisTicker {
 public:
-    NumberTicker() = default;
+    // exponent is the axis's unit, kept up to date by its owner.
+    NumberTicker(QCPAxis& axis, const int& exponent);
 
-protected:
-    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
-    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels) override;
+
+    // The plot area the last ticks were chosen for; once the layout has moved
+    // it, they must be chosen again.
+    QRect ChosenFor() const { return chosenFor_; }
 
 private:
-    int exponent_ = 0; // the decade to which the current ticks are rounded
+    QCPAxis& axis_;
+    const int& exponent_;
+    QRect chosenFor_;
 };

@@ -9,6 +9,7 @@
 
 #include <QRubberBand>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -16,12 +17,35 @@ namespace {
 
 constexpr int kZoomMilliseconds = 200;
 
+// The layout places the axes by their labels and the labels by the axes: a
+// pass or two more settles them (a second is needed when the size changed).
+constexpr int kLayoutPasses = 4;
+
+// The face the chart keeps when the palette's would not do.
+const QColor kLightFace(0xF0, 0xF0, 0xF0);
+
+// Contrast the chart keeps: text against its background, the line against it.
+constexpr double kTextContrast = 4.5;
+constexpr double kLineContrast = 3.0;
+
 QString CoordinateText(double value, double pixelSize)
 {
     // Digits finer than a pixel say nothing about where the pointer is.
-    if (pixelSize > 0 && std::isfinite(pixelSize))
-        value = RoundToDecade(value, DecadeOf(pixelSize));
-    return QString::fromStdString(FloatToStr(value, DecimalSeparator()));
+    return QString::fromStdString(ResolutionText(value, pixelSize, DecimalSeparator()));
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(const QColor& colour)
+{
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -33,8 +57,8 @@ TChart::TChart(QWidget* parent)
     setAutoAddPlottableToLegend(false);
     axisRect()->setBackground(Qt::NoBrush);
     plotLayout()->setAutoMargins(QCP::msNone);
-    xAxis->setTicker(QSharedPointer<NumberTicker>::create());
-    yAxis->setTicker(QSharedPointer<NumberTicker>::create());
+    xAxis->setTicker(QSharedPointer<NumberTicker>::create(*xAxis, xExponent_));
+    yAxis->setTicker(QSharedPointer<NumberTicker>::create(*yAxis, yExponent_));
 
     // Its own buffered layer, so that moving the pointer redraws the read-out and not the line.
     addLayer(QStringLiteral("readout"), layer(QStringLiteral("overlay")), limBelow);
@@ -123,10 +147,52 @@ void TChart::updateLayout()
             series->changed_ = false;
         if (!zoomed_) {
             zoomAnimation_.stop();
-            rescaleAxes();
+            const auto [x, y] = DataViews();
+            SetView(xAxis, x);
+            SetView(yAxis, y);
         }
     }
-    QCustomPlot::updateLayout();
+    for (int pass = 0; pass < kLayoutPasses; ++pass) {
+        QCustomPlot::updateLayout();
+        const QRect area = axisRect()->rect();
+        const auto* xTicker = static_cast<const NumberTicker*>(xAxis->ticker().data());
+        const auto* yTicker = static_cast<const NumberTicker*>(yAxis->ticker().data());
+        if (xTicker->ChosenFor() == area && yTicker->ChosenFor() == area)
+            break;
+    }
+    RefreshReadout();
+}
+
+AxisView TChart::View(const QCPAxis* axis) const
+{
+    return AxisView{axis->range().lower, axis->range().upper, axis == xAxis ? xExponent_ : yExponent_};
+}
+
+void TChart::SetView(QCPAxis* axis, const AxisView& view)
+{
+    (axis == xAxis ? xExponent_ : yExponent_) = view.exponent;
+    axis->setRange(view.lower, view.upper);
+}
+
+std::pair<AxisView, AxisView> TChart::DataViews() const
+{
+    Extremes x{INFINITY, -INFINITY};
+    Extremes y{INFINITY, -INFINITY};
+    for (const auto& series : series_) {
+        const PointStore& points = series->Points();
+        const std::size_t n = points.Size();
+        if (n == 0)
+            continue;
+        // The points are sorted by X.
+        x.lower = std::min(x.lower, points.X()[0]);
+        x.upper = std::max(x.upper, points.X()[n - 1]);
+        const Extremes values = series->Summary().Range(points.Y(), 0, n);
+        if (!values.Empty()) {
+            y.lower = std::min(y.lower, values.lower);
+            y.upper = std::max(y.upper, values.upper);
+        }
+    }
+    return {x.Empty() ? XView() : DataView(x.lower, x.upper), y.Empty() ? YView() : DataView(y.lower, y.upper)};
 }
 
 void TChart::changeEvent(QEvent* event)
@@ -140,11 +206,25 @@ void TChart::changeEvent(QEvent* event)
 
 void TChart::ApplyPalette()
 {
-    const QColor face = palette().color(QPalette::Button);
+    // The button face, as the chart has always had it, while the blue line
+    // and the palette's text stand out on it; a dark face gets a light one.
+    QColor face = palette().color(QPalette::Button);
+    QColor text = palette().color(QPalette::WindowText);
+    if (Contrast(face, ToQColor(clBlue)) < kLineContrast || Contrast(face, text) < kTextContrast) {
+        face = kLightFace;
+        text = Qt::black;
+    }
     setBackground(QBrush(face));
-    QColor shade = face;
-    shade.setAlpha(200);
-    readout_->setBrush(QBrush(shade));
+    for (QCPAxis* axis : {xAxis, yAxis}) {
+        axis->setBasePen(QPen(text, 0));
+        axis->setTickPen(QPen(text, 0));
+        axis->setSubTickPen(QPen(text, 0));
+        axis->setTickLabelColor(text);
+        axis->setLabelColor(text);
+    }
+    // Opaque, so that the line beneath does not thin the text's contrast.
+    readout_->setBrush(QBrush(face));
+    readout_->setColor(text);
 }
 
 QString TChart::Readout() const
@@ -152,19 +232,29 @@ QString TChart::Readout() const
     return readout_->visible() ? readout_->text() : QString();
 }
 
-void TChart::UpdateReadout(QPointF position)
+void TChart::RefreshReadout()
 {
     const QRect area = axisRect()->rect();
-    const bool inside = area.contains(position.toPoint()) && area.width() > 0 && area.height() > 0;
+    const bool inside = pointerOver_ && area.contains(pointer_.toPoint()) && area.width() > 0 && area.height() > 0;
     if (inside) {
-        const double x = xAxis->pixelToCoord(position.x());
-        const double y = yAxis->pixelToCoord(position.y());
-        readout_->setText(QStringLiteral("x = %1   y = %2")
-                              .arg(CoordinateText(x, xAxis->range().size() / area.width()),
-                                   CoordinateText(y, yAxis->range().size() / area.height())));
+        const AxisView x = XView();
+        const AxisView y = YView();
+        readout_->setText(
+            QStringLiteral("x = %1   y = %2")
+                .arg(CoordinateText(x.ToTrue(xAxis->pixelToCoord(pointer_.x())), x.ToTrue((x.upper - x.lower) / area.width())),
+                     CoordinateText(y.ToTrue(yAxis->pixelToCoord(pointer_.y())),
+                                    y.ToTrue((y.upper - y.lower) / area.height()))));
     }
-    if (!inside && !readout_->visible())
-        return;
     readout_->setVisible(inside);
-    readout_->layer()->replot();
+}
+
+void TChart::PointerAt(QPointF position, bool over)
+{
+    pointer_ = position;
+    pointerOver_ = over;
+    const bool wasVisible = readout_->visible();
+    const QString was = readout_->text();
+    RefreshReadout();
+    if (readout_->visible() != wasVisible || (readout_->visible() && readout_->text() != was))
+        readout_->layer()->replot();
 }

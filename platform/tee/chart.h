@@ -1,6 +1,7 @@
 // The chart: a flat QCustomPlot holding line series, with the zoom and scroll gestures of a plotter.
 #pragma once
 
+#include "platform/tee/axis_view.h"
 #include "platform/tee/line_series.h"
 
 #include <qcustomplot.h>
@@ -9,6 +10,7 @@
 #include <QVariantAnimation>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QRubberBand;
@@ -17,6 +19,12 @@ class QRubberBand;
 // no legend, margins of 1 % around the plot area, the plot area unfilled over
 // the button-face background, both axes following the data, animated zoom.
 // Only the margins and the zoom animation have setters.
+//
+// Every finite double can be shown: the axes hold their ranges in units of a
+// power of two (AxisView), a flat line gets room about it, and views stay
+// inside the double range and no narrower than its resolution (kFloorUlps).
+// Under a palette whose button face would not let the blue line or the
+// labels be read (a dark one), the chart keeps a light face of its own.
 //
 // Mouse: drag with the left button towards the lower right to zoom into the
 // rectangle; drag it any other way, or double-click, to undo the zoom; drag
@@ -49,8 +57,14 @@ public:
     bool Zoomed() const { return zoomed_; }
     void UndoZoom();
 
+    // What the axes show, in true values (TrueLower, TrueUpper) and as the
+    // axes hold it; the axes' ranges are these in units of 2^exponent.
+    AxisView XView() const { return View(xAxis); }
+    AxisView YView() const { return View(yAxis); }
+
     // The pointer's coordinates as shown in the plot area's corner,
-    // "x = 1,5   y = 2,25"; empty while the pointer is outside the plot area.
+    // "x = 1,5   y = 2,25", kept right through every change of the view;
+    // empty while the pointer is outside the plot area.
     QString Readout() const;
 
 protected:
@@ -65,17 +79,25 @@ protected:
 
 private:
     friend class TLineSeries;
+    friend class SeriesPlottable;
 
     // From a series: its points changed (once until the next repaint) or were cleared.
     void SeriesChanged();
     void SeriesCleared();
 
     void ApplyPalette();
+    AxisView View(const QCPAxis* axis) const;
+    void SetView(QCPAxis* axis, const AxisView& view);
+    // The views that show every point of every series; the current ones where there are none.
+    std::pair<AxisView, AxisView> DataViews() const;
     void ZoomToPixels(QPoint from, QPoint to);
-    void MoveAxesTo(const QCPRange& x, const QCPRange& y);
+    void MoveAxesTo(const AxisView& x, const AxisView& y);
     void ShowAxesAt(double progress);
     void Scroll(QPoint to);
-    void UpdateReadout(QPointF position);
+    // The read-out for the pointer where it last was, without drawing it.
+    void RefreshReadout();
+    // The pointer moved (or left, at -1, -1): the read-out follows and is redrawn if it changed.
+    void PointerAt(QPointF position, bool over);
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
     QMargins marginPercent_{1, 1, 1, 1};
@@ -83,16 +105,22 @@ private:
     bool zoomed_ = false;
     bool dataChanged_ = false;
 
+    // The axes' units, as binary exponents (see AxisView); their tickers read them.
+    int xExponent_ = 0;
+    int yExponent_ = 0;
+
     Qt::MouseButton dragButton_ = Qt::NoButton;
     QPoint dragOrigin_;
-    QCPRange scrollStartX_;
-    QCPRange scrollStartY_;
+    AxisView scrollStartX_;
+    AxisView scrollStartY_;
     QRubberBand* rubberBand_;
     QCPItemText* readout_ = nullptr;
+    QPointF pointer_;
+    bool pointerOver_ = false;
 
-    QCPRange animationFromX_;
-    QCPRange animationFromY_;
-    QCPRange animationToX_;
-    QCPRange animationToY_;
+    AxisView animationFromX_;
+    AxisView animationFromY_;
+    AxisView animationToX_;
+    AxisView animationToY_;
     QVariantAnimation zoomAnimation_;
 };

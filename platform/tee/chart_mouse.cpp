@@ -14,19 +14,13 @@ constexpr int kDragPixels = 3;
 // One wheel notch narrows the view to this share of its size.
 constexpr double kWheelStep = 0.85;
 
-QCPRange Between(const QCPRange& from, const QCPRange& to, double progress)
-{
-    return QCPRange(from.lower + (to.lower - from.lower) * progress,
-                    from.upper + (to.upper - from.upper) * progress);
-}
-
 } // namespace
 
-void TChart::MoveAxesTo(const QCPRange& x, const QCPRange& y)
+void TChart::MoveAxesTo(const AxisView& x, const AxisView& y)
 {
     zoomAnimation_.stop();
-    animationFromX_ = xAxis->range();
-    animationFromY_ = yAxis->range();
+    animationFromX_ = XView();
+    animationFromY_ = YView();
     animationToX_ = x;
     animationToY_ = y;
     if (animatedZoom_ && isVisible())
@@ -38,9 +32,8 @@ void TChart::MoveAxesTo(const QCPRange& x, const QCPRange& y)
 void TChart::ShowAxesAt(double progress)
 {
     // The last step lands exactly on the target, whatever the easing left over.
-    const bool last = progress >= 1.0;
-    xAxis->setRange(last ? animationToX_ : Between(animationFromX_, animationToX_, progress));
-    yAxis->setRange(last ? animationToY_ : Between(animationFromY_, animationToY_, progress));
+    SetView(xAxis, ViewBetween(animationFromX_, animationToX_, progress));
+    SetView(yAxis, ViewBetween(animationFromY_, animationToY_, progress));
     replot(rpQueuedReplot);
 }
 
@@ -48,14 +41,8 @@ void TChart::UndoZoom()
 {
     zoomed_ = false;
     zoomAnimation_.stop();
-    const QCPRange x = xAxis->range();
-    const QCPRange y = yAxis->range();
-    rescaleAxes();
-    const QCPRange toX = xAxis->range();
-    const QCPRange toY = yAxis->range();
-    xAxis->setRange(x);
-    yAxis->setRange(y);
-    MoveAxesTo(toX, toY);
+    const auto [x, y] = DataViews();
+    MoveAxesTo(x, y);
 }
 
 void TChart::ZoomToPixels(QPoint from, QPoint to)
@@ -64,9 +51,9 @@ void TChart::ZoomToPixels(QPoint from, QPoint to)
     if (chosen.width() < 2 || chosen.height() < 2)
         return;
     zoomed_ = true;
-    const QCPRange x(xAxis->pixelToCoord(chosen.left()), xAxis->pixelToCoord(chosen.right()));
-    const QCPRange y(yAxis->pixelToCoord(chosen.bottom()), yAxis->pixelToCoord(chosen.top()));
-    MoveAxesTo(x, y);
+    // Below the floor the view stays at the floor, about the rectangle's centre.
+    MoveAxesTo(FittedView(xAxis->pixelToCoord(chosen.left()), xAxis->pixelToCoord(chosen.right()), xExponent_),
+               FittedView(yAxis->pixelToCoord(chosen.bottom()), yAxis->pixelToCoord(chosen.top()), yExponent_));
 }
 
 void TChart::Scroll(QPoint to)
@@ -79,10 +66,10 @@ void TChart::Scroll(QPoint to)
         return;
     zoomed_ = true;
     // The data follow the pointer: dragging right brings smaller X into view.
-    const double dx = -moved.x() * scrollStartX_.size() / area.width();
-    const double dy = moved.y() * scrollStartY_.size() / area.height();
-    xAxis->setRange(scrollStartX_.lower + dx, scrollStartX_.upper + dx);
-    yAxis->setRange(scrollStartY_.lower + dy, scrollStartY_.upper + dy);
+    const double dx = -moved.x() * (scrollStartX_.upper - scrollStartX_.lower) / area.width();
+    const double dy = moved.y() * (scrollStartY_.upper - scrollStartY_.lower) / area.height();
+    SetView(xAxis, ScrolledView(scrollStartX_, dx));
+    SetView(yAxis, ScrolledView(scrollStartY_, dy));
     replot(rpQueuedReplot);
 }
 
@@ -99,8 +86,8 @@ void TChart::mousePressEvent(QMouseEvent* event)
         rubberBand_->show();
     } else {
         zoomAnimation_.stop();
-        scrollStartX_ = xAxis->range();
-        scrollStartY_ = yAxis->range();
+        scrollStartX_ = XView();
+        scrollStartY_ = YView();
     }
     event->accept();
 }
@@ -112,7 +99,7 @@ void TChart::mouseMoveEvent(QMouseEvent* event)
         rubberBand_->setGeometry(QRect(dragOrigin_, at).normalized());
     else if (dragButton_ == Qt::RightButton)
         Scroll(at);
-    UpdateReadout(event->position());
+    PointerAt(event->position(), true);
     event->accept();
 }
 
@@ -160,15 +147,21 @@ void TChart::wheelEvent(QWheelEvent* event)
     zoomed_ = true;
     const double factor = std::pow(kWheelStep, notches);
     const QPointF at = event->position();
-    xAxis->scaleRange(factor, xAxis->pixelToCoord(at.x()));
-    yAxis->scaleRange(factor, yAxis->pixelToCoord(at.y()));
+    // About the pointer, in the axes' own units; the fit stops at the floor and at the double range.
+    for (QCPAxis* axis : {xAxis, yAxis}) {
+        const AxisView view = View(axis);
+        const double centre = axis->pixelToCoord(axis == xAxis ? at.x() : at.y());
+        SetView(axis, FittedView((view.lower - centre) * factor + centre, (view.upper - centre) * factor + centre,
+                                 view.exponent));
+    }
+    pointer_ = at;
+    pointerOver_ = true;
     replot(rpQueuedReplot);
-    UpdateReadout(at);
     event->accept();
 }
 
 void TChart::leaveEvent(QEvent* event)
 {
-    UpdateReadout(QPointF(-1, -1));
+    PointerAt(QPointF(-1, -1), false);
     QCustomPlot::leaveEvent(event);
 }

@@ -1,33 +1,23 @@
-// Decimal rounding for tick labels and the pointer read-out.
+// Decimal rounding for the pointer read-out.
 #include "platform/tee/decimal_rounding.h"
+
+#include "platform/rtl/number_text.h"
 
 #include <cmath>
 
-namespace {
-
-// Beyond this a double holds integers only, so there is nothing to round.
-constexpr double kExactIntegers = 9007199254740992.0; // 2^53
-
-} // namespace
-
-double RoundToDecade(double value, int exponent)
+std::string ResolutionText(double value, double resolution, char32_t separator)
 {
-    if (!std::isfinite(value))
-        return value;
-    // Dividing by a power of ten held exactly rounds once; multiplying by an
-    // inexact 0.1 would bring the noise straight back.
-    if (exponent < 0) {
-        const double scale = std::pow(10.0, -exponent);
-        const double scaled = value * scale;
-        if (!(std::abs(scaled) < kExactIntegers))
-            return value;
-        return std::round(scaled) / scale + 0.0; // + 0.0 turns -0 into 0
-    }
-    const double unit = std::pow(10.0, exponent);
-    const double scaled = value / unit;
-    if (!(std::abs(scaled) < kExactIntegers))
-        return value;
-    return std::round(scaled) * unit + 0.0;
+    if (!(resolution > 0) || !std::isfinite(resolution) || value == 0 || !std::isfinite(value))
+        return FloatToStr(value, separator);
+    const int decade = DecadeOf(resolution);
+    const int digits = DecadeOf(std::abs(value)) - decade + 1;
+    if (digits >= 1)
+        return FloatToStrDigits(value, digits, separator);
+    // Less than one unit of the resolution's decade: 0, or one unit when it rounds up to it.
+    const double unit = std::pow(10.0, decade);
+    if (std::abs(value) < unit / 2)
+        return "0";
+    return FloatToStrDigits(std::copysign(unit, value), 1, separator);
 }
 
 int DecadeOf(double step)

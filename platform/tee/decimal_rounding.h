@@ -1,10 +1,13 @@
-// Rounding a value to a power of ten, so that its number text shows no binary noise.
+// Writing a value to the digits a resolution shows, so that its number text carries no noise.
 #pragma once
 
-// The nearest multiple of 10^exponent to value, as the double nearest to that
-// decimal: 0.30000000000000004 at exponent -1 gives 0.3, a tick at
-// -2.8E-17 gives 0. A value that has no digits that fine is returned as it is.
-double RoundToDecade(double value, int exponent);
+#include <string>
+
+// The value in the program's number text, rounded to the power of ten of the
+// resolution (the largest power of ten not above it), with up to the 17
+// digits that tell doubles apart: 0.30000000000000004 at a resolution of 0.1
+// reads "0,3", 1.0000000000000002 at 1E-16 reads "1,0000000000000002".
+std::string ResolutionText(double value, double resolution, char32_t separator);
 
 // The exponent of the largest power of ten not above step (step > 0).
 int DecadeOf(double step);

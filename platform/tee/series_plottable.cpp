@@ -1,6 +1,7 @@
 // Ranges and drawing of the series plottable.
 #include "platform/tee/series_plottable.h"
 
+#include "platform/tee/chart.h"
 #include "platform/tee/line_series.h"
 
 #include <algorithm>
@@ -8,12 +9,17 @@
 
 namespace {
 
+// The series holds true values; the axes hold them in units of a power of two.
 class AxesMapping final : public AxisMapping {
 public:
-    AxesMapping(const QCPAxis& key, const QCPAxis& value) : key_(key), value_(value) {}
-    double KeyToPixel(double k) const override { return key_.coordToPixel(k); }
-    double PixelToKey(double pixel) const override { return key_.pixelToCoord(pixel); }
-    double ValueToPixel(double v) const override { return value_.coordToPixel(v); }
+    AxesMapping(const QCPAxis& key, const AxisView& keyView, const QCPAxis& value, const AxisView& valueView)
+        : key_(key), value_(value), keyToAxis_(std::ldexp(1.0, -keyView.exponent)),
+          keyToTrue_(std::ldexp(1.0, keyView.exponent)), valueToAxis_(std::ldexp(1.0, -valueView.exponent))
+    {
+    }
+    double KeyToPixel(double k) const override { return key_.coordToPixel(k * keyToAxis_); }
+    double PixelToKey(double pixel) const override { return key_.pixelToCoord(pixel) * keyToTrue_; }
+    double ValueToPixel(double v) const override { return value_.coordToPixel(v * valueToAxis_); }
     bool KeysDescend() const override
     {
         // A vertical axis grows upwards, towards smaller pixels.
@@ -24,6 +30,11 @@ public:
 private:
     const QCPAxis& key_;
     const QCPAxis& value_;
+    // Powers of two: multiplying by them is exact. An exponent lies in
+    // -1022..1023, so each factor is a double (2^-1023 a subnormal one).
+    const double keyToAxis_;
+    const double keyToTrue_;
+    const double valueToAxis_;
 };
 
 bool InDomain(double v, QCP::SignDomain domain)
@@ -69,7 +80,10 @@ QCPRange SeriesPlottable::getKeyRange(bool& foundRange, QCP::SignDomain inSignDo
     else if (inSignDomain == QCP::sdNegative)
         end = static_cast<std::size_t>(std::lower_bound(x, x + n, 0.0) - x);
     foundRange = begin < end;
-    return foundRange ? QCPRange(x[begin], x[end - 1]) : QCPRange();
+    if (!foundRange)
+        return QCPRange();
+    const AxisView view = Chart().View(mKeyAxis.data());
+    return QCPRange(view.ToAxis(x[begin]), view.ToAxis(x[end - 1]));
 }
 
 QCPRange SeriesPlottable::getValueRange(bool& foundRange, QCP::SignDomain inSignDomain,
@@ -81,8 +95,9 @@ QCPRange SeriesPlottable::getValueRange(bool& foundRange, QCP::SignDomain inSign
     std::size_t begin = 0;
     std::size_t end = points.Size();
     if (inKeyRange != QCPRange()) {
-        begin = static_cast<std::size_t>(std::lower_bound(x, x + end, inKeyRange.lower) - x);
-        end = static_cast<std::size_t>(std::upper_bound(x, x + end, inKeyRange.upper) - x);
+        const AxisView keyView = Chart().View(mKeyAxis.data());
+        begin = static_cast<std::size_t>(std::lower_bound(x, x + end, keyView.ToTrue(inKeyRange.lower)) - x);
+        end = static_cast<std::size_t>(std::upper_bound(x, x + end, keyView.ToTrue(inKeyRange.upper)) - x);
     }
     Extremes range{INFINITY, -INFINITY};
     if (begin < end) {
@@ -99,7 +114,15 @@ QCPRange SeriesPlottable::getValueRange(bool& foundRange, QCP::SignDomain inSign
         }
     }
     foundRange = !range.Empty();
-    return foundRange ? QCPRange(range.lower, range.upper) : QCPRange();
+    if (!foundRange)
+        return QCPRange();
+    const AxisView view = Chart().View(mValueAxis.data());
+    return QCPRange(view.ToAxis(range.lower), view.ToAxis(range.upper));
+}
+
+const TChart& SeriesPlottable::Chart() const
+{
+    return static_cast<const TChart&>(*mParentPlot);
 }
 
 void SeriesPlottable::draw(QCPPainter* painter)
@@ -112,10 +135,11 @@ void SeriesPlottable::draw(QCPPainter* painter)
         return;
 
     const double* x = points.X();
-    const QCPRange visible = keyAxis->range();
+    const AxisView keyView = Chart().View(keyAxis);
+    const AxisView valueView = Chart().View(valueAxis);
     // One point either side of the view, so the segments entering and leaving it are drawn.
-    std::size_t begin = static_cast<std::size_t>(std::lower_bound(x, x + n, visible.lower) - x);
-    std::size_t end = static_cast<std::size_t>(std::upper_bound(x, x + n, visible.upper) - x);
+    std::size_t begin = static_cast<std::size_t>(std::lower_bound(x, x + n, keyView.TrueLower()) - x);
+    std::size_t end = static_cast<std::size_t>(std::upper_bound(x, x + n, keyView.TrueUpper()) - x);
     begin = begin > 0 ? begin - 1 : 0;
     end = std::min(n, end + 1);
 
@@ -139,7 +163,8 @@ void SeriesPlottable::draw(QCPPainter* painter)
     }
 
     const LineSource source{x, points.Y(), points.Colours(), &series_.Summary(), series_.SeriesColor(), clTeeColor};
-    BuildLinePath(source, begin, end, AxesMapping(*keyAxis, *valueAxis), pixelRatio, pixelOffset, bounds, path_);
+    BuildLinePath(source, begin, end, AxesMapping(*keyAxis, keyView, *valueAxis, valueView), pixelRatio, pixelOffset,
+                  bounds, path_);
     if (!horizontal)
         for (QPointF& p : path_.points)
             p = p.transposed();

@@ -5,6 +5,7 @@
 
 #include <qcustomplot.h>
 
+class TChart;
 class TLineSeries;
 
 class SeriesPlottable : public QCPAbstractPlottable {
@@ -23,6 +24,8 @@ protected:
     void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
 
 private:
+    const TChart& Chart() const;
+
     const TLineSeries& series_;
     LinePath path_; // kept so a repaint does not allocate
 };

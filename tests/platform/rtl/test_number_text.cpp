@@ -198,6 +198,53 @@ TEST(FloatToStr, WritesTheGeneralFormat)
     }
 }
 
+struct DigitsCase {
+    double value;
+    int digits;
+    const char* text;
+};
+
+// Fewer or more digits than 15, in the same format; 17 digits tell neighbouring doubles apart.
+const DigitsCase DigitsCases[] = {
+    {1.0000000000000002, 17, "1,0000000000000002"},
+    {1.0000000000000002, 16, "1"},
+    {1.0000000000000004, 17, "1,0000000000000004"},
+    {0.1, 17, "0,10000000000000001"},
+    {2.0 / 3, 3, "0,667"},
+    {-1234.5, 2, "-1200"},
+    {9.96, 2, "10"},
+    {1.25, 2, "1,3"},                 // an exact tie rounds away from zero
+    {-1.25, 2, "-1,3"},
+    {1e300 * 1.0000000000000002, 17, "1,0000000000000002E300"},
+    {DBL_MAX, 17, "1,7976931348623157E308"},
+    {4.9406564584124654e-324, 1, "5E-324"},
+    {123.0, 0, "100"},                // fewer than one digit means one
+    {0.1, 40, "0,10000000000000001"}, // more than 17 means 17
+};
+
+TEST(FloatToStrDigits, WritesAsManyDigitsAsAsked)
+{
+    for (const DigitsCase& c : DigitsCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FloatToStrDigits(c.value, c.digits, U','), c.text);
+    }
+    EXPECT_EQ(FloatToStrDigits(0.1, 15, U','), FloatToStr(0.1, U','));
+}
+
+TEST(DecimalToStr, LaysOutDigitsLikeTheGeneralFormat)
+{
+    EXPECT_EQ(DecimalToStr(false, "15", 0, U','), "1,5");
+    EXPECT_EQ(DecimalToStr(true, "25", -4, U','), "-0,00025");
+    EXPECT_EQ(DecimalToStr(false, "25", -6, U','), "2,5E-6");
+    EXPECT_EQ(DecimalToStr(false, "1000", 3, U','), "1000");
+    EXPECT_EQ(DecimalToStr(false, "1000000000000000005", 0, U','), "1,000000000000000005");
+    EXPECT_EQ(DecimalToStr(false, "95", 14, U','), "950000000000000");
+    EXPECT_EQ(DecimalToStr(false, "1", 15, U','), "1E15");
+    EXPECT_EQ(DecimalToStr(false, "15", 307, U'.'), "1.5E307");
+    EXPECT_EQ(DecimalToStr(true, "000", 4, U','), "0");
+    EXPECT_EQ(DecimalToStr(false, "", 4, U','), "0");
+}
+
 // Texts the program writes read back as the same or the nearest 15-digit value.
 TEST(NumberText, WrittenTextReadsBack)
 {

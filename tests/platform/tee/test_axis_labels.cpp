@@ -1,4 +1,4 @@
-// Axis labels: tick values cleaned to the step's precision, written as the program's number text.
+// Axis labels and the read-out: round decimals written as the program's number text.
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
 #include "platform/tee/decimal_rounding.h"
@@ -12,8 +12,8 @@ class TestAxisLabels : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void roundToDecade_data();
-    void roundToDecade();
+    void resolutionText_data();
+    void resolutionText();
     void decadeOf_data();
     void decadeOf();
     void tickLabels_data();
@@ -25,30 +25,37 @@ void TestAxisLabels::initTestCase()
     SetDecimalSeparator(U',');
 }
 
-void TestAxisLabels::roundToDecade_data()
+void TestAxisLabels::resolutionText_data()
 {
     QTest::addColumn<double>("value");
-    QTest::addColumn<int>("exponent");
+    QTest::addColumn<double>("resolution");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("3 * 0.1") << 3 * 0.1 << -1 << "0,3";
-    QTest::newRow("7 * 0.1") << 7 * 0.1 << -2 << "0,7";
-    QTest::newRow("noise around zero") << -2.7755575615628914e-17 << -1 << "0";
-    QTest::newRow("negative") << -0.30000000000000004 << -3 << "-0,3";
-    QTest::newRow("half rounds away from zero") << 0.125 << -2 << "0,13";
-    QTest::newRow("tens") << 1234.5678 << 1 << "1230";
-    QTest::newRow("units") << 1234.5678 << 0 << "1235";
-    QTest::newRow("small") << 1.23456e-7 << -9 << "1,23E-7";
-    QTest::newRow("large with fine digits asked") << 1e20 << -3 << "1E20";
-    QTest::newRow("offset tick") << 1000000.2000000001 << -2 << "1000000,2";
+    QTest::newRow("3 * 0.1") << 3 * 0.1 << 0.1 << "0,3";
+    QTest::newRow("7 * 0.1") << 7 * 0.1 << 0.01 << "0,7";
+    QTest::newRow("noise around zero") << -2.7755575615628914e-17 << 0.1 << "0";
+    QTest::newRow("below half a unit") << 0.04 << 0.17 << "0";
+    QTest::newRow("above half a unit") << 0.06 << 0.17 << "0,1";
+    QTest::newRow("negative") << -0.30000000000000004 << 0.001 << "-0,3";
+    QTest::newRow("half rounds away from zero") << 0.125 << 0.01 << "0,13";
+    QTest::newRow("tens") << 1234.5678 << 10.0 << "1230";
+    QTest::newRow("units") << 1234.5678 << 1.0 << "1235";
+    QTest::newRow("rounds into the next decade") << 0.96 << 0.1 << "1";
+    QTest::newRow("small") << 1.23456e-7 << 1e-9 << "1,23E-7";
+    QTest::newRow("large with fine digits asked") << 1e20 << 1e-3 << "1E20";
+    QTest::newRow("offset tick") << 1000000.2000000001 << 0.01 << "1000000,2";
+    QTest::newRow("beyond 15 digits") << 1.0000000000000002 << 1e-16 << "1,0000000000000002";
+    QTest::newRow("17 digits at most") << 1.0000000000000002 << 1e-30 << "1,0000000000000002";
+    QTest::newRow("near the top of the range") << 1.7976931348623157e308 << 1e292 << "1,7976931348623157E308";
+    QTest::newRow("subnormal") << 1.4821969375237396e-323 << 4.9406564584124654e-324 << "1,5E-323";
 }
 
-void TestAxisLabels::roundToDecade()
+void TestAxisLabels::resolutionText()
 {
     QFETCH(double, value);
-    QFETCH(int, exponent);
+    QFETCH(double, resolution);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(FloatToStr(RoundToDecade(value, exponent), U',')), text);
+    QCOMPARE(QString::fromStdString(ResolutionText(value, resolution, U',')), text);
 }
 
 void TestAxisLabels::decadeOf_data()
