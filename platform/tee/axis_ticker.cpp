@@ -14,10 +14,11 @@
 
 namespace {
 
-// Ticks stand at least this far apart, so that a wide axis is not crowded with
-// short labels.
+// Ticks stand at least this far apart, so that a long axis is not crowded
+// with short labels; a short one may hold three whatever its length.
 constexpr int kHorizontalSpacing = 50;
 constexpr int kVerticalSpacing = 40;
+constexpr int kShortAxisTicks = 3;
 
 // The labels of a vertical axis take at most this share of the chart's width.
 constexpr double kVerticalLabelsShare = 0.4;
@@ -170,7 +171,7 @@ void NumberTicker::generate(const QCPRange& range, const QLocale&, QChar, int, Q
     if (length <= 0 || !(lower < upper) || !std::isfinite(lower) || !std::isfinite(upper))
         return;
 
-    const int spacing = horizontal ? kHorizontalSpacing : kVerticalSpacing;
+    const int spacing = std::max(1, std::min(horizontal ? kHorizontalSpacing : kVerticalSpacing, length / kShortAxisTicks));
     const double finest = FinestStep(lower, upper);
     const double bySpacing = view.ToTrue((range.upper - range.lower) / length * spacing);
     const std::size_t limit = static_cast<std::size_t>(length / spacing) + 2;

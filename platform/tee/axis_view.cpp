@@ -49,7 +49,7 @@ AxisView FittedView(double lower, double upper, int exponent)
     upper = std::clamp(upper, -limit, limit);
 
     // At least the floor, about the centre; shifted back in at the range's ends.
-    const double floorSpan = std::ldexp(kFloorUlps, UlpExponent(lower, upper, exponent) - exponent);
+    const double floorSpan = FloorSpan(AxisView{lower, upper, exponent});
     if (!(upper - lower >= floorSpan)) {
         const double centre = lower / 2 + upper / 2;
         lower = centre - floorSpan / 2;
@@ -120,9 +120,13 @@ AxisView ViewBetween(const AxisView& from, const AxisView& to, double progress)
                       exponent);
 }
 
+double FloorSpan(const AxisView& view)
+{
+    return std::ldexp(kFloorUlps, UlpExponent(view.lower, view.upper, view.exponent) - view.exponent);
+}
+
 bool AtFloor(const AxisView& view)
 {
-    const double floorSpan = std::ldexp(kFloorUlps, UlpExponent(view.lower, view.upper, view.exponent) - view.exponent);
     // The fit rounds the floor's ends, so allow for an ulp or two.
-    return view.upper - view.lower <= floorSpan * (1 + 1.0 / kFloorUlps);
+    return view.upper - view.lower <= FloorSpan(view) * (1 + 2 / kFloorUlps);
 }

@@ -42,5 +42,8 @@ AxisView ScrolledView(const AxisView& view, double delta);
 // The view a share of the way from one view to another (0 gives from, 1 gives to).
 AxisView ViewBetween(const AxisView& from, const AxisView& to, double progress);
 
+// The narrowest span about the values the view shows, in its axis units.
+double FloorSpan(const AxisView& view);
+
 // True when the view is as narrow as the floor lets it be.
 bool AtFloor(const AxisView& view);

@@ -3,6 +3,7 @@
 
 #include <QRubberBand>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -147,11 +148,16 @@ void TChart::wheelEvent(QWheelEvent* event)
     zoomed_ = true;
     const double factor = std::pow(kWheelStep, notches);
     const QPointF at = event->position();
-    // About the pointer, in the axes' own units; the fit stops at the floor and at the double range.
+    // About the pointer, in the axes' own units. Zooming in stops at the
+    // floor with the pointer where it was; zooming out stops at the double range.
     for (QCPAxis* axis : {xAxis, yAxis}) {
         const AxisView view = View(axis);
         const double centre = axis->pixelToCoord(axis == xAxis ? at.x() : at.y());
-        SetView(axis, FittedView((view.lower - centre) * factor + centre, (view.upper - centre) * factor + centre,
+        const double span = view.upper - view.lower;
+        double scale = factor;
+        if (scale < 1)
+            scale = std::max(scale, std::min(1.0, FloorSpan(view) / span));
+        SetView(axis, FittedView((view.lower - centre) * scale + centre, (view.upper - centre) * scale + centre,
                                  view.exponent));
     }
     pointer_ = at;

@@ -1,11 +1,14 @@
-// Looking at rendered charts: which pixels a line of a given colour covers.
+// Looking at rendered charts: which pixels a line of a given colour covers, where labels lie, contrast.
 #pragma once
 
 #include "platform/tee/chart.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 // How far a pixel lies from the background towards the line colour (0..1),
 // or 0 if it is tinted some other way; antialiased edges count by their share.
@@ -42,4 +45,57 @@ inline int CountLine(const QImage& image, TColor colour, const QColor& backgroun
         for (int x = area.left(); x <= area.right(); ++x)
             count += IsLine(image.pixel(x, y), colour, background);
     return count;
+}
+
+// Where an axis draws its tick labels: outside the plot area, centred on their
+// ticks, at the distance and in the font the axis is set to, unrotated.
+inline std::vector<QRect> LabelBoxes(const QCPAxis& axis)
+{
+    QFont font = axis.tickLabelFont();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() + 0.05);
+    const QFontMetrics metrics(font);
+    const QRect area = axis.axisRect()->rect();
+    const int distance =
+        std::max({0, axis.tickLengthOut(), axis.subTickLengthOut()}) + axis.tickLabelPadding() + axis.offset();
+    const QVector<double> ticks = axis.tickVector();
+    const QVector<QString> labels = axis.tickVectorLabels();
+    std::vector<QRect> boxes;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QSize size = metrics.boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignHCenter, labels[i]).size();
+        const double pixel = axis.coordToPixel(ticks[i]);
+        if (axis.orientation() == Qt::Horizontal)
+            boxes.emplace_back(static_cast<int>(pixel) + static_cast<int>(-size.width() / 2.0), area.bottom() + distance,
+                               size.width(), size.height());
+        else
+            boxes.emplace_back(area.left() - distance - size.width(),
+                               static_cast<int>(pixel) + static_cast<int>(-size.height() / 2.0), size.width(),
+                               size.height());
+    }
+    return boxes;
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines (WCAG 2) define them.
+inline double Luminance(const QColor& colour)
+{
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+inline double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast any pixel of the area has against the background colour.
+inline double StrongestContrast(const QImage& image, const QRect& area, const QColor& background)
+{
+    double strongest = 1;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            strongest = std::max(strongest, Contrast(image.pixelColor(x, y), background));
+    return strongest;
 }

@@ -1,5 +1,6 @@
 // The chart's mouse gestures: rectangle zoom and its undo, scrolling, the wheel, the pointer read-out.
 #include "platform/rtl/number_text.h"
+#include "platform/tee/axis_view.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/decimal_separator.h"
 
@@ -28,6 +29,32 @@ bool Near(const QCPRange& a, const QCPRange& b)
     return std::abs(a.lower - b.lower) <= tolerance && std::abs(a.upper - b.upper) <= tolerance;
 }
 
+// The pointer comes to rest at a point without a button down.
+void Hover(TChart& chart, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(chart.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&chart, &move);
+}
+
+// True when the read-out names the coordinates of the point at, as the axes now show them, to within a pixel.
+bool ReadoutNames(const TChart& chart, QPoint at)
+{
+    static const QRegularExpression form(QStringLiteral("^x = (\\S+)   y = (\\S+)$"));
+    const QRegularExpressionMatch match = form.match(chart.Readout());
+    if (!match.hasMatch())
+        return false;
+    const QRect area = chart.axisRect()->rect();
+    const AxisView x = chart.XView();
+    const AxisView y = chart.YView();
+    const double pixelX = x.ToTrue(x.upper - x.lower) / area.width();
+    const double pixelY = y.ToTrue(y.upper - y.lower) / area.height();
+    const double shownX = StrToFloat(match.captured(1).toStdString(), U',');
+    const double shownY = StrToFloat(match.captured(2).toStdString(), U',');
+    return std::abs(shownX - x.ToTrue(chart.xAxis->pixelToCoord(at.x()))) <= pixelX &&
+           std::abs(shownY - y.ToTrue(chart.yAxis->pixelToCoord(at.y()))) <= pixelY;
+}
+
 void Wheel(TChart& chart, QPoint at, int delta)
 {
     QWheelEvent event(at, chart.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
@@ -51,6 +78,8 @@ private slots:
     void wheelZoomsAboutThePointer_data();
     void wheelZoomsAboutThePointer();
     void readoutShowsThePointer();
+    void readoutFollowsEveryChangeOfView_data();
+    void readoutFollowsEveryChangeOfView();
 
 private:
     TChart* chart_ = nullptr;
@@ -221,6 +250,79 @@ void TestChartMouse::readoutShowsThePointer()
     // Outside the plot area there is nothing to read.
     QTest::mouseMove(&chart, QPoint(2, 2));
     QCOMPARE(chart.Readout(), QString());
+}
+
+void TestChartMouse::readoutFollowsEveryChangeOfView_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rectangle zoom") << "zoom";
+    QTest::newRow("reverse-drag undo") << "drag undo";
+    QTest::newRow("double-click undo") << "double-click undo";
+    QTest::newRow("right-drag scroll") << "scroll";
+    QTest::newRow("wheel") << "wheel";
+    QTest::newRow("resize") << "resize";
+    QTest::newRow("resize leaves the pointer outside") << "shrink";
+    QTest::newRow("new plot") << "plot";
+}
+
+void TestChartMouse::readoutFollowsEveryChangeOfView()
+{
+    QFETCH(QString, change);
+    TChart& chart = *chart_;
+    // Undoing needs a zoom first.
+    if (change.contains("undo")) {
+        chart.SetAnimatedZoom(false);
+        Drag(chart, Qt::LeftButton, At(chart, 10, 90), At(chart, 40, 60));
+        chart.SetAnimatedZoom(true);
+    }
+    const QPoint start = chart.axisRect()->center() - QPoint(80, 40);
+    Hover(chart, start);
+    QVERIFY(ReadoutNames(chart, start));
+    const QString before = chart.Readout();
+    const AxisView x = chart.XView();
+    const AxisView y = chart.YView();
+    const QRect area = chart.axisRect()->rect();
+    auto viewChanged = [&] {
+        const AxisView nowX = chart.XView();
+        const AxisView nowY = chart.YView();
+        return nowX.TrueLower() != x.TrueLower() || nowX.TrueUpper() != x.TrueUpper() ||
+               nowY.TrueLower() != y.TrueLower() || nowY.TrueUpper() != y.TrueUpper() || chart.axisRect()->rect() != area;
+    };
+
+    // Where the pointer rests once the view has changed.
+    QPoint rest = start;
+    if (change == "zoom") {
+        rest = start + QPoint(120, 90);
+        Drag(chart, Qt::LeftButton, start, rest);
+    } else if (change == "drag undo") {
+        rest = start - QPoint(60, 40);
+        Drag(chart, Qt::LeftButton, start, rest);
+    } else if (change == "double-click undo") {
+        QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, start);
+    } else if (change == "scroll") {
+        rest = start + QPoint(70, -30);
+        Drag(chart, Qt::RightButton, start, rest);
+    } else if (change == "wheel") {
+        Wheel(chart, start, 240);
+    } else if (change == "resize" || change == "shrink") {
+        chart.resize(change == "resize" ? QSize(500, 330) : QSize(150, 100));
+    } else {
+        TLineSeries& series = *chart.Series(0);
+        series.Clear();
+        for (int i = 0; i <= 100; ++i)
+            series.AddXY(i * 3.0, i * 0.5, "", clBlue);
+    }
+
+    QTRY_VERIFY(viewChanged());
+    if (change == "shrink") {
+        QTRY_VERIFY(!chart.axisRect()->rect().contains(rest));
+        QTRY_COMPARE(chart.Readout(), QString());
+        return;
+    }
+    QTRY_VERIFY2(ReadoutNames(chart, rest), qPrintable(before + " -> " + chart.Readout()));
+    // The wheel and a scroll keep the point under the pointer; every other change moves it.
+    if (change != "wheel" && change != "scroll")
+        QVERIFY(chart.Readout() != before);
 }
 
 QTEST_MAIN(TestChartMouse)
