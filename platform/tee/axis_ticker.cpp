@@ -155,13 +155,28 @@ NumberTicker::NumberTicker(QCPAxis& axis, const int& exponent) : axis_(axis), ex
 void NumberTicker::generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks,
                             QVector<double>* subTicks, QVector<QString>* tickLabels)
 {
-    ticks.clear();
-    if (subTicks)
-        subTicks->clear();
-    if (tickLabels)
-        tickLabels->clear();
     const QRect area = axis_.axisRect()->rect();
     chosenFor_ = area;
+    const QCPAxis* left = axis_.axisRect()->axis(QCPAxis::atLeft);
+    const Inputs inputs{range.lower,     range.upper, exponent_, area, axis_.parentPlot()->viewport(),
+                        axis_.tickLabelFont(), left != nullptr ? left->tickLabelFont() : QFont(), DecimalSeparator()};
+    if (inputs != chosenWith_) {
+        Choose(range);
+        chosenWith_ = inputs;
+    }
+    ticks = ticks_;
+    if (subTicks)
+        *subTicks = subTicks_;
+    if (tickLabels)
+        *tickLabels = labels_;
+}
+
+void NumberTicker::Choose(const QCPRange& range)
+{
+    ticks_.clear();
+    subTicks_.clear();
+    labels_.clear();
+    const QRect area = axis_.axisRect()->rect();
 
     const AxisView view{range.lower, range.upper, exponent_};
     const double lower = view.TrueLower();
@@ -206,13 +221,12 @@ void NumberTicker::generate(const QCPRange& range, const QLocale&, QChar, int, Q
         return;
 
     for (const Tick& tick : chosen->ticks) {
-        ticks.push_back(view.ToAxis(tick.value));
-        if (tickLabels)
-            tickLabels->push_back(QString::fromStdString(tick.text));
+        ticks_.push_back(view.ToAxis(tick.value));
+        labels_.push_back(QString::fromStdString(tick.text));
     }
-    if (subTicks && chosenStep.Sub().Value() >= finest) {
+    if (chosenStep.Sub().Value() >= finest) {
         const std::size_t subLimit = static_cast<std::size_t>(length / 3) + 2;
         for (double value : DecimalTickValues(lower, upper, chosenStep.Sub(), subLimit))
-            subTicks->push_back(view.ToAxis(value));
+            subTicks_.push_back(view.ToAxis(value));
     }
 }

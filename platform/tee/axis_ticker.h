@@ -3,7 +3,10 @@
 
 #include <qcustomplot.h>
 
+#include <QFont>
 #include <QRect>
+
+#include <optional>
 
 // Works on the true values of its axis (the axis holds them in units of
 // 2^exponent, see AxisView). Ticks fall on whole multiples of a step of 1, 2
@@ -26,7 +29,26 @@ public:
     QRect ChosenFor() const { return chosenFor_; }
 
 private:
+    // Everything the choice depends on; a repaint of an unchanged view reuses the last one.
+    struct Inputs {
+        double lower = 0;
+        double upper = 0;
+        int exponent = 0;
+        QRect area;
+        QRect viewport;
+        QFont font;
+        QFont leftFont;
+        char32_t separator = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+
+    void Choose(const QCPRange& range);
+
     QCPAxis& axis_;
     const int& exponent_;
     QRect chosenFor_;
+    std::optional<Inputs> chosenWith_;
+    QVector<double> ticks_;
+    QVector<double> subTicks_;
+    QVector<QString> labels_;
 };
