@@ -26,10 +26,21 @@ int Outcode(const QPointF& p, const QRectF& r)
     return code;
 }
 
+// Pixels farther out than this stand for any farther point in their direction:
+// deep in a zoom a point may map beyond the double range.
+constexpr double kFarPixels = 1e300;
+
+double Saturated(double pixel)
+{
+    return std::clamp(pixel, -kFarPixels, kFarPixels); // NaN stays NaN
+}
+
 // Cohen-Sutherland: shortens a -> b to the part inside the rectangle. Each cut
 // puts the point exactly on the edge and interpolates the other coordinate
 // from the opposite end, which lies nearer: interpolating from a point 1E17
-// pixels away would lose every digit that matters on the screen.
+// pixels away would lose every digit that matters on the screen. The share
+// of the way to the edge comes first and std::lerp does the rest, so that
+// ends 1E300 pixels apart overflow nothing.
 bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
 {
     int codeA = Outcode(a, r);
@@ -45,10 +56,10 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
         const int code = moveA ? codeA : codeB;
         if (code & (4 | 8)) {
             const double edge = (code & 4) ? r.top() : r.bottom();
-            p = QPointF(q.x() + (edge - q.y()) * (p.x() - q.x()) / (p.y() - q.y()), edge);
+            p = QPointF(std::lerp(q.x(), p.x(), (edge - q.y()) / (p.y() - q.y())), edge);
         } else {
             const double edge = (code & 1) ? r.left() : r.right();
-            p = QPointF(edge, q.y() + (edge - q.x()) * (p.y() - q.y()) / (p.x() - q.x()));
+            p = QPointF(edge, std::lerp(q.y(), p.y(), (edge - q.x()) / (p.x() - q.x())));
         }
         (moveA ? codeA : codeB) = Outcode(p, r);
     }
@@ -131,8 +142,8 @@ private:
 
     void Vertex(double keyPixel, double value, TColor colour)
     {
-        const QPointF point(keyPixel, mapping_.ValueToPixel(value));
-        if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        const QPointF point(Saturated(keyPixel), Saturated(mapping_.ValueToPixel(value)));
+        if (std::isnan(point.x()) || std::isnan(point.y()))
             return; // a value that is not a number is not drawn; the line joins its neighbours
         if (colour == source_.noColour)
             colour = source_.seriesColour;

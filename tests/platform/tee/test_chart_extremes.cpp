@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -277,8 +278,10 @@ void TestChartExtremes::darkPaletteKeepsContrast()
     dark.setColor(QPalette::Button, QColor(53, 53, 53));
     dark.setColor(QPalette::ButtonText, Qt::white);
 
+    // A widget does not own the style it is given; this one outlives the chart.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     TChart chart;
-    chart.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    chart.setStyle(fusion.get());
     chart.setPalette(dark);
     chart.resize(531, 339);
     Fill(*chart.AddSeries(), Cubic());

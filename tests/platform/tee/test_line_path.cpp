@@ -119,6 +119,7 @@ private slots:
     void segmentTakesTheColourOfItsEndPoint_data();
     void segmentTakesTheColourOfItsEndPoint();
     void farPointsAreClippedToTheBounds();
+    void pointsBeyondThePixelRangeStillLeadOutOfTheView();
 };
 
 void TestLinePath::columnsKeepTheRealExtremes_data()
@@ -247,6 +248,38 @@ void TestLinePath::farPointsAreClippedToTheBounds()
     QVERIFY(top1.x() > 0 && top1.x() < mapping.KeyToPixel(1) + 1e-6);
     QVERIFY(top2.x() > mapping.KeyToPixel(1) - 1e-6 && top2.x() < mapping.KeyToPixel(2));
     QCOMPARE(path.points.back().x(), bounds.right());
+}
+
+void TestLinePath::pointsBeyondThePixelRangeStillLeadOutOfTheView()
+{
+    // Deep in a zoom: neighbours whose pixels lie beyond the double range, on
+    // opposite sides. The segments through the view must still be drawn, each
+    // leaving it towards its far end.
+    Data d;
+    d.x = {-1e300, 2, 1e300};
+    d.y = {-1e300, 0.5, 1e300};
+    d.colours.assign(3, clBlue);
+    const LinearMapping mapping(1.9999999999999996, 2.0000000000000004, 400, 0.4999999999999999, 0.5000000000000001,
+                                100);
+    QVERIFY(std::isinf(mapping.KeyToPixel(1e300)));
+    const QRectF bounds(-8, -8, 416, 116);
+    LinePath path;
+    const LineSource source = d.Source();
+    BuildLinePath(source, 0, d.x.size(), mapping, 1.0, 0.0, bounds, path);
+
+    QCOMPARE(path.strokes.size(), std::size_t{1});
+    QCOMPARE(path.points.size(), std::size_t{3});
+    for (const QPointF& p : path.points)
+        QVERIFY2(bounds.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(p),
+                 qPrintable(QString("%1, %2").arg(p.x()).arg(p.y())));
+    // Both ends lie at 45 degrees from the middle point: in through the bottom
+    // edge, out through the top one.
+    const QPointF middle(mapping.KeyToPixel(2), mapping.ValueToPixel(0.5));
+    QCOMPARE(path.points[1], middle);
+    QCOMPARE(path.points.front().y(), bounds.bottom());
+    QVERIFY(std::abs(path.points.front().x() - (middle.x() - (bounds.bottom() - middle.y()))) < 1e-6);
+    QCOMPARE(path.points.back().y(), bounds.top());
+    QVERIFY(std::abs(path.points.back().x() - (middle.x() + (middle.y() - bounds.top()))) < 1e-6);
 }
 
 QTEST_MAIN(TestLinePath)
