@@ -16,8 +16,8 @@ namespace {
 
 // Ticks stand at least this far apart, so that a long axis is not crowded
 // with short labels; a short one may hold three whatever its length.
-constexpr int kHorizontalSpacing = 50;
-constexpr int kVerticalSpacing = 40;
+constexpr int kHorizontalSpacing = 80;
+constexpr int kVerticalSpacing = 60;
 constexpr int kShortAxisTicks = 3;
 
 // The labels of a vertical axis take at most this share of the chart's width.
@@ -72,31 +72,23 @@ struct Placed {
 
 class Layout {
 public:
-    Layout(const QCPAxis& axis, const AxisView& view)
-        : axis_(axis), view_(view), metrics_(MeasuringFont(axis)), horizontal_(axis.orientation() == Qt::Horizontal)
+    // obstacles: the labels of the other axis, which these must keep clear of.
+    Layout(const QCPAxis& axis, const AxisView& view, const std::vector<QRect>& obstacles)
+        : axis_(axis), view_(view), metrics_(MeasuringFont(axis)), horizontal_(axis.orientation() == Qt::Horizontal),
+          obstacles_(obstacles)
     {
         const QRect viewport = axis.parentPlot()->viewport();
         // Along the axis the labels stay inside the widget; across it the
         // layout makes room for whatever they need.
         from_ = horizontal_ ? viewport.left() : viewport.top();
         to_ = horizontal_ ? viewport.right() : viewport.bottom();
-        if (horizontal_) {
-            // A label of the left axis at the very bottom hangs below the plot
-            // area; where it could reach this axis's labels, they keep right of
-            // its column.
-            const QCPAxis* left = axis.axisRect()->axis(QCPAxis::atLeft);
-            if (left != nullptr && left->visible() && left->tickLabels()) {
-                const int labelHeight = QFontMetrics(MeasuringFont(*left)).height();
-                if (DistanceToAxis(axis) < (labelHeight + 1) / 2)
-                    from_ = std::max(from_, axis.axisRect()->rect().left() - DistanceToAxis(*left));
-            }
-        }
         gap_ = horizontal_ ? metrics_.horizontalAdvance(QLatin1Char('0')) : metrics_.height() / 4;
         widest_ = static_cast<int>(viewport.width() * kVerticalLabelsShare);
     }
 
-    // The ticks whose labels lie inside the region, or nothing when two of them
-    // would touch or a label cannot be drawn at all.
+    // The ticks whose labels lie inside the widget and clear of the other
+    // axis's labels, or nothing when two of them would touch or a label
+    // cannot be drawn at all.
     std::optional<Placed> Place(std::vector<Tick> ticks) const
     {
         Placed placed;
@@ -107,7 +99,7 @@ public:
             if (!horizontal_ && size.width() > widest_)
                 return std::nullopt;
             const QRect box = LabelBox(axis_, axis_.coordToPixel(view_.ToAxis(tick.value)), size);
-            if (!Inside(box))
+            if (!Inside(box) || Blocked(box))
                 continue;
             placed.ticks.push_back(std::move(tick));
             placed.boxes.push_back(box);
@@ -129,10 +121,17 @@ private:
         return horizontal_ ? box.left() >= from_ && box.right() < to_ : box.top() >= from_ && box.bottom() < to_;
     }
 
+    bool Blocked(const QRect& box) const
+    {
+        const QRect spaced = box.adjusted(-1, 0, 1, 0); // not even touching
+        return std::any_of(obstacles_.begin(), obstacles_.end(), [&](const QRect& other) { return spaced.intersects(other); });
+    }
+
     const QCPAxis& axis_;
     const AxisView view_;
     const QFontMetrics metrics_;
     const bool horizontal_;
+    const std::vector<QRect>& obstacles_;
     int from_ = 0; // the first and the last pixel along the axis a label may cover
     int to_ = 0;
     int gap_ = 0;
@@ -155,15 +154,7 @@ NumberTicker::NumberTicker(QCPAxis& axis, const int& exponent) : axis_(axis), ex
 void NumberTicker::generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks,
                             QVector<double>* subTicks, QVector<QString>* tickLabels)
 {
-    const QRect area = axis_.axisRect()->rect();
-    chosenFor_ = area;
-    const QCPAxis* left = axis_.axisRect()->axis(QCPAxis::atLeft);
-    const Inputs inputs{range.lower,     range.upper, exponent_, area, axis_.parentPlot()->viewport(),
-                        axis_.tickLabelFont(), left != nullptr ? left->tickLabelFont() : QFont(), DecimalSeparator()};
-    if (inputs != chosenWith_) {
-        Choose(range);
-        chosenWith_ = inputs;
-    }
+    Update(range);
     ticks = ticks_;
     if (subTicks)
         *subTicks = subTicks_;
@@ -171,11 +162,39 @@ void NumberTicker::generate(const QCPRange& range, const QLocale&, QChar, int, Q
         *tickLabels = labels_;
 }
 
-void NumberTicker::Choose(const QCPRange& range)
+const std::vector<QRect>& NumberTicker::CurrentBoxes()
+{
+    Update(axis_.range());
+    return boxes_;
+}
+
+void NumberTicker::Update(const QCPRange& range)
+{
+    const QRect area = axis_.axisRect()->rect();
+    chosenFor_ = area;
+    // The bottom axis's labels keep clear of the left axis's, which in the
+    // corner may hang below the plot area; the left axis looks at no other.
+    std::vector<QRect> obstacles;
+    if (axis_.axisType() == QCPAxis::atBottom) {
+        QCPAxis* left = axis_.axisRect()->axis(QCPAxis::atLeft);
+        auto* leftTicker = left != nullptr ? dynamic_cast<NumberTicker*>(left->ticker().data()) : nullptr;
+        if (leftTicker != nullptr && left->visible() && left->tickLabels())
+            obstacles = leftTicker->CurrentBoxes();
+    }
+    Inputs inputs{range.lower, range.upper, exponent_, area, axis_.parentPlot()->viewport(), axis_.tickLabelFont(),
+                  DecimalSeparator(), std::move(obstacles)};
+    if (inputs == chosenWith_)
+        return;
+    chosenWith_ = std::move(inputs);
+    Choose(range, chosenWith_->obstacles);
+}
+
+void NumberTicker::Choose(const QCPRange& range, const std::vector<QRect>& obstacles)
 {
     ticks_.clear();
     subTicks_.clear();
     labels_.clear();
+    boxes_.clear();
     const QRect area = axis_.axisRect()->rect();
 
     const AxisView view{range.lower, range.upper, exponent_};
@@ -192,7 +211,7 @@ void NumberTicker::Choose(const QCPRange& range)
     const std::size_t limit = static_cast<std::size_t>(length / spacing) + 2;
     const double span = view.ToTrue(range.upper - range.lower); // may be infinite
 
-    const Layout layout(axis_, view);
+    const Layout layout(axis_, view, obstacles);
     const char32_t separator = DecimalSeparator();
     std::optional<Placed> chosen;
     std::optional<Placed> single;
@@ -224,6 +243,7 @@ void NumberTicker::Choose(const QCPRange& range)
         ticks_.push_back(view.ToAxis(tick.value));
         labels_.push_back(QString::fromStdString(tick.text));
     }
+    boxes_ = chosen->boxes;
     if (chosenStep.Sub().Value() >= finest) {
         const std::size_t subLimit = static_cast<std::size_t>(length / 3) + 2;
         for (double value : DecimalTickValues(lower, upper, chosenStep.Sub(), subLimit))

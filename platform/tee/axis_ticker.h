@@ -7,10 +7,11 @@
 #include <QRect>
 
 #include <optional>
+#include <vector>
 
 // Works on the true values of its axis (the axis holds them in units of
-// 2^exponent, see AxisView). Ticks fall on whole multiples of a step of 1, 2
-// or 5 times a power of ten, at the doubles nearest to those decimals; each
+// 2^exponent, see AxisView). Ticks fall on whole multiples of a step of 1, 2,
+// 2.5 or 5 times a power of ten, at the doubles nearest to those decimals; each
 // label is the decimal itself with the digits the step needs, so no two
 // labels are alike. The step is the finest whose labels, measured in the
 // axis's font and placed as the axis draws them, keep clear of each other, of
@@ -28,6 +29,9 @@ public:
     // it, they must be chosen again.
     QRect ChosenFor() const { return chosenFor_; }
 
+    // Where the labels for the axis's current range are drawn, chosen now if need be.
+    const std::vector<QRect>& CurrentBoxes();
+
 private:
     // Everything the choice depends on; a repaint of an unchanged view reuses the last one.
     struct Inputs {
@@ -37,12 +41,13 @@ private:
         QRect area;
         QRect viewport;
         QFont font;
-        QFont leftFont;
         char32_t separator = 0;
+        std::vector<QRect> obstacles;
         bool operator==(const Inputs&) const = default;
     };
 
-    void Choose(const QCPRange& range);
+    void Update(const QCPRange& range);
+    void Choose(const QCPRange& range, const std::vector<QRect>& obstacles);
 
     QCPAxis& axis_;
     const int& exponent_;
@@ -51,4 +56,5 @@ private:
     QVector<double> ticks_;
     QVector<double> subTicks_;
     QVector<QString> labels_;
+    std::vector<QRect> boxes_;
 };

@@ -66,7 +66,9 @@ TickStep TickStep::Coarser() const
     case 1:
         return {2, decade};
     case 2:
-        return {5, decade};
+        return {25, decade - 1};
+    case 25:
+        return {5, decade + 1};
     default:
         return {1, decade + 1};
     }
@@ -79,6 +81,8 @@ TickStep TickStep::Sub() const
         return {2, decade - 1}; // fifths
     case 2:
         return {5, decade - 1}; // quarters
+    case 25:
+        return {5, decade}; // fifths
     default:
         return {1, decade}; // fifths
     }

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-// A step between ticks: mantissa * 10^decade, the mantissa 1, 2 or 5.
+// A step between ticks: mantissa * 10^decade, the mantissa 1, 2, 25 or 5
+// (25 at one decade down stands for 2.5).
 struct TickStep {
     int mantissa = 1;
     int decade = 0;
 
     // The step as the double nearest to it (infinite beyond the double range).
     double Value() const;
-    // The next coarser step: 1 -> 2 -> 5 -> 10.
+    // The next coarser step: 1 -> 2 -> 2.5 -> 5 -> 10.
     TickStep Coarser() const;
     // The step between the small ticks inside one step: a fifth or a quarter.
     TickStep Sub() const;
