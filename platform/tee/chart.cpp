@@ -73,6 +73,8 @@ TChart::TChart(QWidget* parent)
     ApplyPalette();
 
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus); // for the keys
+    setAccessibleName(QStringLiteral("Wykres"));
     zoomAnimation_.setDuration(kZoomMilliseconds);
     zoomAnimation_.setEasingCurve(QEasingCurve::OutCubic);
     zoomAnimation_.setStartValue(0.0);
@@ -131,6 +133,8 @@ void TChart::SeriesCleared()
 {
     zoomAnimation_.stop();
     zoomed_ = false;
+    history_.clear();
+    lastChange_ = Change::None;
 }
 
 void TChart::updateLayout()
@@ -161,6 +165,27 @@ void TChart::updateLayout()
             break;
     }
     RefreshReadout();
+    RefreshDescription();
+}
+
+void TChart::RefreshDescription()
+{
+    int points = 0;
+    for (const auto& series : series_)
+        points += series->Count();
+    const QRect area = axisRect()->rect();
+    const AxisView x = XView();
+    const AxisView y = YView();
+    // To a pixel's worth of digits, as the read-out.
+    auto bound = [](const AxisView& view, double axisValue, int pixels) {
+        return CoordinateText(view.ToTrue(axisValue), view.ToTrue((view.upper - view.lower) / std::max(1, pixels)));
+    };
+    const QString text = QStringLiteral("Punkty: %1; x od %2 do %3; y od %4 do %5")
+                             .arg(points)
+                             .arg(bound(x, x.lower, area.width()), bound(x, x.upper, area.width()),
+                                  bound(y, y.lower, area.height()), bound(y, y.upper, area.height()));
+    if (accessibleDescription() != text)
+        setAccessibleDescription(text);
 }
 
 AxisView TChart::View(const QCPAxis* axis) const

@@ -29,6 +29,9 @@ class QRubberBand;
 // Mouse: drag with the left button towards the lower right to zoom into the
 // rectangle; drag it any other way, or double-click, to undo the zoom; drag
 // with the right button to scroll; the wheel zooms about the pointer.
+// Keys: + and - zoom about the centre, the arrows scroll by a tenth of the
+// view, Backspace returns to the view before the last zoom or scroll, Home
+// shows every point. Key moves are animated like the rectangle zoom.
 class TChart : public QCustomPlot {
     Q_OBJECT
 public:
@@ -55,7 +58,10 @@ public:
     // the data change. Clearing a series or undoing the zoom returns the axes
     // to following the data.
     bool Zoomed() const { return zoomed_; }
+    // Back to every point of the data, forgetting the earlier views.
     void UndoZoom();
+    // Back to the view before the last zoom or scroll; every point once there is none.
+    void StepBack();
 
     // What the axes show, in true values (TrueLower, TrueUpper) and as the
     // axes hold it; the axes' ranges are these in units of 2^exponent.
@@ -75,6 +81,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -91,11 +98,20 @@ private:
     // The views that show every point of every series; the current ones where there are none.
     std::pair<AxisView, AxisView> DataViews() const;
     void ZoomToPixels(QPoint from, QPoint to);
+    // What the user moves from: where a running animation is heading, else the view shown.
+    std::pair<AxisView, AxisView> CurrentTarget() const;
+    // Remembers the view shown for StepBack, once for a run of changes of one kind.
+    enum class Change { None, Rectangle, Wheel, Scroll, Key };
+    void Remember(Change change);
+    // The axis's view scaled about a centre (axis units), stopping at the floor when narrowing.
+    static AxisView Scaled(const AxisView& view, double centre, double factor);
     void MoveAxesTo(const AxisView& x, const AxisView& y);
     void ShowAxesAt(double progress);
     void Scroll(QPoint to);
     // The read-out for the pointer where it last was, without drawing it.
     void RefreshReadout();
+    // What a screen reader says of the chart: how many points, and the ranges shown.
+    void RefreshDescription();
     // The pointer moved (or left, at -1, -1): the read-out follows and is redrawn if it changed.
     void PointerAt(QPointF position, bool over);
 
@@ -104,6 +120,14 @@ private:
     bool animatedZoom_ = true;
     bool zoomed_ = false;
     bool dataChanged_ = false;
+    // Views to step back to, the last on top, each with whether it was zoomed.
+    struct Remembered {
+        AxisView x;
+        AxisView y;
+        bool zoomed;
+    };
+    std::vector<Remembered> history_;
+    Change lastChange_ = Change::None;
 
     // The axes' units, as binary exponents (see AxisView); their tickers read them.
     int xExponent_ = 0;

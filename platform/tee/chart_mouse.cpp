@@ -1,4 +1,4 @@
-// The chart's mouse gestures: rectangle zoom and its undo, scrolling, wheel zoom.
+// The chart's gestures: rectangle zoom and its undo, scrolling, wheel zoom, the keys, and stepping back.
 #include "platform/tee/chart.h"
 
 #include <QRubberBand>
@@ -15,7 +15,46 @@ constexpr int kDragPixels = 3;
 // One wheel notch narrows the view to this share of its size.
 constexpr double kWheelStep = 0.85;
 
+// One press of + narrows the view to this share of its size, - widens it as much.
+constexpr double kKeyZoom = 0.5;
+
+// An arrow key moves the view by this share of its size.
+constexpr double kKeyScroll = 0.1;
+
+// So many earlier views are kept for stepping back.
+constexpr std::size_t kHistory = 100;
+
 } // namespace
+
+std::pair<AxisView, AxisView> TChart::CurrentTarget() const
+{
+    if (zoomAnimation_.state() == QAbstractAnimation::Running)
+        return {animationToX_, animationToY_};
+    return {XView(), YView()};
+}
+
+void TChart::Remember(Change change)
+{
+    // A run of wheel notches or of scroll moves is one step back; each rectangle and key is one.
+    const bool run = change == lastChange_ && (change == Change::Wheel || change == Change::Scroll);
+    lastChange_ = change;
+    if (run)
+        return;
+    const auto [x, y] = CurrentTarget();
+    history_.push_back(Remembered{x, y, zoomed_});
+    if (history_.size() > kHistory)
+        history_.erase(history_.begin());
+}
+
+AxisView TChart::Scaled(const AxisView& view, double centre, double factor)
+{
+    // Zooming in stops at the floor with the centre where it was.
+    const double span = view.upper - view.lower;
+    if (factor < 1)
+        factor = std::max(factor, std::min(1.0, FloorSpan(view) / span));
+    return FittedView((view.lower - centre) * factor + centre, (view.upper - centre) * factor + centre,
+                      view.exponent);
+}
 
 void TChart::MoveAxesTo(const AxisView& x, const AxisView& y)
 {
@@ -41,9 +80,71 @@ void TChart::ShowAxesAt(double progress)
 void TChart::UndoZoom()
 {
     zoomed_ = false;
+    history_.clear();
+    lastChange_ = Change::None;
     zoomAnimation_.stop();
     const auto [x, y] = DataViews();
     MoveAxesTo(x, y);
+}
+
+void TChart::StepBack()
+{
+    if (history_.empty()) {
+        UndoZoom();
+        return;
+    }
+    const Remembered back = history_.back();
+    history_.pop_back();
+    lastChange_ = Change::None;
+    zoomed_ = back.zoomed;
+    MoveAxesTo(back.x, back.y);
+}
+
+void TChart::keyPressEvent(QKeyEvent* event)
+{
+    const auto [x, y] = CurrentTarget();
+    const double xCentre = (x.lower + x.upper) / 2;
+    const double yCentre = (y.lower + y.upper) / 2;
+    auto zoom = [&](double factor) {
+        Remember(Change::Key);
+        zoomed_ = true;
+        MoveAxesTo(Scaled(x, xCentre, factor), Scaled(y, yCentre, factor));
+    };
+    auto scroll = [&](double dx, double dy) {
+        Remember(Change::Key);
+        zoomed_ = true;
+        MoveAxesTo(ScrolledView(x, dx * (x.upper - x.lower)), ScrolledView(y, dy * (y.upper - y.lower)));
+    };
+    switch (event->key()) {
+    case Qt::Key_Plus:
+        zoom(kKeyZoom);
+        break;
+    case Qt::Key_Minus:
+        zoom(1 / kKeyZoom);
+        break;
+    case Qt::Key_Left:
+        scroll(-kKeyScroll, 0);
+        break;
+    case Qt::Key_Right:
+        scroll(kKeyScroll, 0);
+        break;
+    case Qt::Key_Up:
+        scroll(0, kKeyScroll);
+        break;
+    case Qt::Key_Down:
+        scroll(0, -kKeyScroll);
+        break;
+    case Qt::Key_Backspace:
+        StepBack();
+        break;
+    case Qt::Key_Home:
+        UndoZoom();
+        break;
+    default:
+        QCustomPlot::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void TChart::ZoomToPixels(QPoint from, QPoint to)
@@ -51,6 +152,7 @@ void TChart::ZoomToPixels(QPoint from, QPoint to)
     const QRectF chosen = QRectF(QPointF(from), QPointF(to)).normalized().intersected(QRectF(axisRect()->rect()));
     if (chosen.width() < 2 || chosen.height() < 2)
         return;
+    Remember(Change::Rectangle);
     zoomed_ = true;
     // Below the floor the view stays at the floor, about the rectangle's centre.
     MoveAxesTo(FittedView(xAxis->pixelToCoord(chosen.left()), xAxis->pixelToCoord(chosen.right()), xExponent_),
@@ -65,6 +167,8 @@ void TChart::Scroll(QPoint to)
     const QPoint moved = to - dragOrigin_;
     if (moved.isNull() && !zoomed_)
         return;
+    if (!moved.isNull())
+        Remember(Change::Scroll);
     zoomed_ = true;
     // The data follow the pointer: dragging right brings smaller X into view.
     const double dx = -moved.x() * (scrollStartX_.upper - scrollStartX_.lower) / area.width();
@@ -87,6 +191,7 @@ void TChart::mousePressEvent(QMouseEvent* event)
         rubberBand_->show();
     } else {
         zoomAnimation_.stop();
+        lastChange_ = Change::None; // each drag is a step of its own
         scrollStartX_ = XView();
         scrollStartY_ = YView();
     }
@@ -144,22 +249,14 @@ void TChart::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
+    Remember(Change::Wheel);
     zoomAnimation_.stop();
     zoomed_ = true;
     const double factor = std::pow(kWheelStep, notches);
     const QPointF at = event->position();
-    // About the pointer, in the axes' own units. Zooming in stops at the
-    // floor with the pointer where it was; zooming out stops at the double range.
-    for (QCPAxis* axis : {xAxis, yAxis}) {
-        const AxisView view = View(axis);
-        const double centre = axis->pixelToCoord(axis == xAxis ? at.x() : at.y());
-        const double span = view.upper - view.lower;
-        double scale = factor;
-        if (scale < 1)
-            scale = std::max(scale, std::min(1.0, FloorSpan(view) / span));
-        SetView(axis, FittedView((view.lower - centre) * scale + centre, (view.upper - centre) * scale + centre,
-                                 view.exponent));
-    }
+    // About the pointer, in the axes' own units; zooming out stops at the double range.
+    for (QCPAxis* axis : {xAxis, yAxis})
+        SetView(axis, Scaled(View(axis), axis->pixelToCoord(axis == xAxis ? at.x() : at.y()), factor));
     pointer_ = at;
     pointerOver_ = true;
     replot(rpQueuedReplot);

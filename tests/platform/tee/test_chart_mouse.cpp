@@ -4,6 +4,7 @@
 #include "platform/tee/chart.h"
 #include "platform/vcl/decimal_separator.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 #include <cmath>
@@ -80,6 +81,10 @@ private slots:
     void readoutShowsThePointer();
     void readoutFollowsEveryChangeOfView_data();
     void readoutFollowsEveryChangeOfView();
+    void keysMoveTheView_data();
+    void keysMoveTheView();
+    void backspaceStepsBackThroughTheViews();
+    void describedForScreenReaders();
 
 private:
     TChart* chart_ = nullptr;
@@ -323,6 +328,86 @@ void TestChartMouse::readoutFollowsEveryChangeOfView()
     // The wheel and a scroll keep the point under the pointer; every other change moves it.
     if (change != "wheel" && change != "scroll")
         QVERIFY(chart.Readout() != before);
+}
+
+void TestChartMouse::keysMoveTheView_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QCPRange>("x");
+    QTest::addColumn<QCPRange>("y");
+    // The view starts at 20..60 on both axes.
+    QTest::newRow("+ zooms in about the centre") << int(Qt::Key_Plus) << QCPRange(30, 50) << QCPRange(30, 50);
+    QTest::newRow("- zooms out about the centre") << int(Qt::Key_Minus) << QCPRange(0, 80) << QCPRange(0, 80);
+    QTest::newRow("left") << int(Qt::Key_Left) << QCPRange(16, 56) << QCPRange(20, 60);
+    QTest::newRow("right") << int(Qt::Key_Right) << QCPRange(24, 64) << QCPRange(20, 60);
+    QTest::newRow("up") << int(Qt::Key_Up) << QCPRange(20, 60) << QCPRange(24, 64);
+    QTest::newRow("down") << int(Qt::Key_Down) << QCPRange(20, 60) << QCPRange(16, 56);
+    QTest::newRow("Home shows every point") << int(Qt::Key_Home) << QCPRange(0, 100) << QCPRange(0, 100);
+    QTest::newRow("Backspace undoes the zoom") << int(Qt::Key_Backspace) << QCPRange(0, 100) << QCPRange(0, 100);
+}
+
+void TestChartMouse::keysMoveTheView()
+{
+    QFETCH(int, key);
+    QFETCH(QCPRange, x);
+    QFETCH(QCPRange, y);
+    TChart& chart = *chart_;
+    chart.SetAnimatedZoom(false);
+    Drag(chart, Qt::LeftButton, At(chart, 20, 60), At(chart, 60, 20));
+    chart.xAxis->setRange(20, 60); // exactly, whatever the pixels rounded to
+    chart.yAxis->setRange(20, 60);
+    chart.SetAnimatedZoom(true);
+    chart.setFocus();
+
+    QTest::keyClick(&chart, static_cast<Qt::Key>(key));
+    // Animated like the mouse zoom: on its way, then there.
+    QVERIFY(!Near(chart.xAxis->range(), x) || !Near(chart.yAxis->range(), y));
+    QTRY_VERIFY(Near(chart.xAxis->range(), x) && Near(chart.yAxis->range(), y));
+    QCOMPARE(chart.Zoomed(), key != Qt::Key_Home && key != Qt::Key_Backspace);
+}
+
+void TestChartMouse::backspaceStepsBackThroughTheViews()
+{
+    TChart& chart = *chart_;
+    chart.SetAnimatedZoom(false);
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_Plus);
+    const QCPRange zoomedOnce = chart.xAxis->range();
+    QCOMPARE(zoomedOnce, QCPRange(25, 75));
+    Drag(chart, Qt::LeftButton, At(chart, 30, 70), At(chart, 40, 60));
+    const QCPRange rectangle = chart.xAxis->range();
+    Wheel(chart, At(chart, 35, 65), 120);
+    Wheel(chart, At(chart, 35, 65), 120); // one run of the wheel is one step
+    Drag(chart, Qt::RightButton, At(chart, 35, 65), At(chart, 35, 65) + QPoint(30, 0));
+    QTest::keyClick(&chart, Qt::Key_Right);
+
+    const QCPRange scrolled = chart.xAxis->range();
+    QTest::keyClick(&chart, Qt::Key_Backspace); // before the arrow key
+    QVERIFY(Near(chart.xAxis->range(), QCPRange(scrolled.lower - scrolled.size() / 10, scrolled.upper - scrolled.size() / 10)));
+    QTest::keyClick(&chart, Qt::Key_Backspace); // before the drag
+    QTest::keyClick(&chart, Qt::Key_Backspace); // before the wheel
+    QVERIFY(Near(chart.xAxis->range(), rectangle));
+    QTest::keyClick(&chart, Qt::Key_Backspace); // before the rectangle
+    QVERIFY(Near(chart.xAxis->range(), zoomedOnce));
+    QVERIFY(chart.Zoomed());
+    QTest::keyClick(&chart, Qt::Key_Backspace); // before the first zoom
+    QVERIFY(Near(chart.xAxis->range(), QCPRange(0, 100)));
+    QVERIFY(!chart.Zoomed());
+    QTest::keyClick(&chart, Qt::Key_Backspace); // nothing earlier: every point
+    QVERIFY(Near(chart.xAxis->range(), QCPRange(0, 100)));
+}
+
+void TestChartMouse::describedForScreenReaders()
+{
+    TChart& chart = *chart_;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&chart);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Wykres"));
+    QCOMPARE(accessible->text(QAccessible::Description), QString("Punkty: 1001; x od 0 do 100; y od 0 do 100"));
+    chart.SetAnimatedZoom(false);
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_Plus);
+    QTRY_COMPARE(accessible->text(QAccessible::Description), QString("Punkty: 1001; x od 25 do 75; y od 25 do 75"));
 }
 
 QTEST_MAIN(TestChartMouse)
