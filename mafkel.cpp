@@ -6,9 +6,11 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fonts.h"
+#include "platform/vcl/graphical_session.h"
 
 int main(int argc, char** argv)
 {
+    RequireGraphicalSession();
     Q_INIT_RESOURCE(mafkel);
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(KRZYWNIK_VERSION));

@@ -2,6 +2,7 @@
 // and the arrow and Enter keys nudge the interval and move between the fields.
 #include "forms/mafkel_.h"
 
+#include <QShortcut>
 #include <string>
 
 #include "core/sampling.h"
@@ -27,6 +28,13 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     LoadFormProperties();
     StringGrid1->setColWidth(0, 57);
+
+    // From anywhere in the window: Ctrl+Enter plots as the button does, F1 opens the help.
+    auto* plot = new QShortcut(this);
+    plot->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(plot, &QShortcut::activated, this, &TForm1::BitBtn1Click);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &TForm1::Image1Click);
 }
 
 double TForm1::Power(int k, double base) const
@@ -44,7 +52,9 @@ void TForm1::UpdateGrid()
 
 void TForm1::ShowStep()
 {
-    Edit4->SetText(FloatToStr(Power(-UpDown2->position(), 10.0), DecimalSeparator()));
+    const std::string step = FloatToStr(Power(-UpDown2->position(), 10.0), DecimalSeparator());
+    Edit4->SetText(step);
+    Edit4->setAccessibleDescription(QStringLiteral("Krok próbkowania: %1").arg(QString::fromStdString(step)));
 }
 
 void TForm1::FormCreate()

@@ -1,6 +1,7 @@
 // The about window's handlers: the help text, closing on a click, and the two contact links.
 #include "forms/mafkel___.h"
 
+#include <QShortcut>
 #include <string>
 
 #include "forms/contact.h"
@@ -20,6 +21,10 @@ TForm3::TForm3(QWidget* parent) : TForm(parent)
     LoadFormProperties();
     Label5->setText(QString::fromUtf8(ContactAddress));
     Label6->setText(QString::fromUtf8(WebPage));
+    // Escape closes it as a click does, so that a keyboard user who opened it with F1 can
+    // leave it; no other key does anything.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TForm3::FormClick);
 }
 
 void TForm3::FormCreate()

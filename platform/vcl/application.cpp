@@ -2,12 +2,14 @@
 #include "platform/vcl/application.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 #include <exception>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/vcl/accessibility.h"
 #include "platform/vcl/decimal_separator.h"
 
 TApplication* Application = nullptr;
@@ -16,6 +18,16 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Application = this;
     setQuitOnLastWindowClosed(false); // only the main form ends the program
+    InstallAccessibility();
+    LoadQtTexts(QLocale::system());
+}
+
+void TApplication::LoadQtTexts(const QLocale& locale)
+{
+    removeTranslator(&qtTexts_);
+    if (qtTexts_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts_);
 }
 
 TApplication::~TApplication()

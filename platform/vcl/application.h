@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
+#include <QTranslator>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,11 @@ public:
 
     void Initialize();
     QString Title() const { return title_; }
+
+    // Qt's own texts (context menus, standard buttons) in the language of the
+    // locale, where Qt has a translation for it; English otherwise. The
+    // constructor loads them for the system locale.
+    void LoadQtTexts(const QLocale& locale);
     void SetTitle(const QString& title);
 
     // Creates a window into its global pointer, which holds it before the window's
@@ -66,6 +73,7 @@ private:
     void Adopt(TForm* form);
 
     QString title_;
+    QTranslator qtTexts_;
     TForm* mainForm_ = nullptr;
     std::vector<QPointer<QWidget>> forms_;
     bool showingError_ = false;

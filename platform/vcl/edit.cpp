@@ -18,6 +18,8 @@ std::string TEdit::Text() const
 void TEdit::SetText(std::string_view utf8)
 {
     setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    // A text longer than the field shows its beginning, where a number's digits start.
+    setCursorPosition(0);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)

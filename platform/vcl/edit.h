@@ -13,6 +13,7 @@ public:
     explicit TEdit(QWidget* parent = nullptr);
 
     std::string Text() const;
+    // Shows the beginning of the text, the cursor before its first character.
     void SetText(std::string_view utf8);
 
 signals:

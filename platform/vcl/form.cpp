@@ -68,12 +68,27 @@ void TForm::PlaceOnFirstShow()
     placed_ = true;
     if (placement_ != QLatin1String("poScreenCenter"))
         return;
+    CentreOnScreen();
+    centreWithFrame_ = frameGeometry().size() == size();
+}
+
+void TForm::CentreOnScreen()
+{
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QSize outer = frameGeometry().size();
     move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (centreWithFrame_ && frameGeometry().size() != size()) {
+        centreWithFrame_ = false;
+        CentreOnScreen();
+    }
 }
 
 void TForm::showEvent(QShowEvent* event)

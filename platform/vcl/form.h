@@ -37,6 +37,7 @@ protected:
     void LoadFormProperties();
 
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -44,8 +45,12 @@ protected:
 
 private:
     void PlaceOnFirstShow();
+    void CentreOnScreen();
 
     QString placement_ = QStringLiteral("poDefaultPosOnly");
     bool placed_ = false;
+    // Centred before the window system had framed the window: centred again, frame and
+    // all, as soon as the frame is known.
+    bool centreWithFrame_ = false;
     class QEventLoop* modalLoop_ = nullptr;
 };

@@ -1,11 +1,49 @@
 // TLabel: a text that reports clicks and the pointer coming and going.
 #include "platform/vcl/label.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStyle>
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
 {
+}
+
+void TLabel::setTextOnly(bool textOnly)
+{
+    textOnly_ = textOnly;
+    setMouseTracking(textOnly); // to see the pointer cross the text's edge
+}
+
+QRect TLabel::TextRect() const
+{
+    const QSize size = fontMetrics().size(Qt::TextShowMnemonic, text());
+    return QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect()).intersected(contentsRect());
+}
+
+bool TLabel::Hits(const QPointF& position) const
+{
+    return !textOnly_ || TextRect().contains(position.toPoint());
+}
+
+void TLabel::PointerOver(bool over)
+{
+    if (over == over_)
+        return;
+    over_ = over;
+    if (textOnly_) {
+        if (!designedCursor_)
+            designedCursor_ = cursor();
+        if (over)
+            setCursor(*designedCursor_);
+        else
+            unsetCursor();
+    }
+    if (over)
+        emit MouseEnter();
+    else
+        emit MouseLeave();
 }
 
 TColor TLabel::FontColor() const
@@ -39,9 +77,14 @@ void TLabel::SetFontStyle(TFontStyles style)
 }
 
 // The label keeps the press and the release to itself, with or without a handler: a
-// click on a label never counts as a click on the panel beneath it.
+// click on a label never counts as a click on the panel beneath it. Off its text, a
+// text-only label passes them on.
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
+    if (!Hits(event->position())) {
+        event->ignore();
+        return;
+    }
     QLabel::mousePressEvent(event);
     event->accept();
 }
@@ -50,18 +93,25 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && Hits(event->position()))
         emit Click();
+}
+
+void TLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    QLabel::mouseMoveEvent(event);
+    if (textOnly_)
+        PointerOver(Hits(event->position()));
 }
 
 void TLabel::enterEvent(QEnterEvent* event)
 {
     QLabel::enterEvent(event);
-    emit MouseEnter();
+    PointerOver(Hits(event->position()));
 }
 
 void TLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
-    emit MouseLeave();
+    PointerOver(false);
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include <QAbstractTableModel>
+#include <QShortcut>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -50,10 +51,12 @@ public:
         texts[col] = text;
         if (col >= shown)
             return;
-        if (row == 0)
+        if (row == 0) {
             emit headerDataChanged(Qt::Horizontal, col, col);
+            emit dataChanged(index(0, col), index(0, col), {Qt::AccessibleTextRole});
+        }
         else
-            emit dataChanged(index(0, col), index(0, col), {Qt::DisplayRole, Qt::EditRole});
+            emit dataChanged(index(0, col), index(0, col), {Qt::DisplayRole, Qt::EditRole, Qt::AccessibleDescriptionRole});
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
@@ -61,9 +64,20 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        if (!index.isValid())
             return {};
-        return text(index.column(), 1);
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return text(index.column(), 1);
+        case Qt::AccessibleTextRole:
+            // A screen reader names a cell by its header, x^n, and reads the coefficient after it.
+            return text(index.column(), 0);
+        case Qt::AccessibleDescriptionRole:
+            return text(index.column(), 1).isEmpty() ? QStringLiteral("pusty") : text(index.column(), 1);
+        default:
+            return {};
+        }
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
@@ -102,10 +116,11 @@ class LiveDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
+        editor->setAccessibleName(index.data(Qt::AccessibleTextRole).toString());
         auto* self = const_cast<LiveDelegate*>(this);
         // Only the user's edits: the view's own setText must not be written back before it
         // knows the editor.
@@ -161,6 +176,33 @@ TStringGrid::TStringGrid(QWidget* parent)
     setDefaultColWidth(defaultWidth);
     setDefaultRowHeight(defaultHeight);
     setCurrentIndex(store->index(0, 0));
+
+    // Tab stays in the grid; Ctrl+Tab and Ctrl+Shift+Tab leave it, from a cell or its editor.
+    auto* out = new QShortcut(this);
+    out->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+    out->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(out, &QShortcut::activated, this, [this] { leaveGrid(true); });
+    auto* back = new QShortcut(this);
+    back->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    back->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(back, &QShortcut::activated, this, [this] { leaveGrid(false); });
+}
+
+void TStringGrid::leaveGrid(bool forward)
+{
+    // The window's tab chain, from the grid on, past the grid's own parts.
+    QWidget* candidate = this;
+    for (;;) {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == nullptr || candidate == this)
+            return;
+        if (isAncestorOf(candidate) || candidate->window() != window())
+            continue;
+        if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled() && candidate->isVisibleTo(window())) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
 }
 
 int TStringGrid::colCount() const

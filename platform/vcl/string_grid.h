@@ -53,6 +53,7 @@ public:
 protected:
     // Tab and Shift+Tab run round the cells of row 1 (the table view wraps them) and keep
     // the focus in the grid even where the view would hand it on, as with a single column.
+    // Ctrl+Tab and Ctrl+Shift+Tab are the ways out.
     bool focusNextPrevChild(bool next) override;
     // A click on the current cell opens its editor at once. (Qt's own trigger for it waits
     // for the double-click time and drops whatever is typed meanwhile.)
@@ -62,6 +63,8 @@ private:
     class Store;
 
     void applyColWidths(int from);
+    // Gives the focus to the next (or the previous) tab stop of the window outside the grid.
+    void leaveGrid(bool forward);
 
     Store* store;
     int defaultWidth = 64;

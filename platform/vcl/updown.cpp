@@ -1,6 +1,7 @@
 // TUpDown: stepping, auto-repeat, drawing and the associated line edit.
 #include "platform/vcl/updown.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,8 +23,10 @@ bool IsStepKey(int key)
 TUpDown::TUpDown(QWidget* parent)
     : QWidget(parent)
 {
-    // Out of the tab chain, yet the program may give it the focus.
-    setFocusPolicy(Qt::ClickFocus);
+    // Out of the tab chain, and a click takes no focus of its own (it hands it to
+    // the associate, if any, or leaves it where it was); the program may still
+    // give it the focus.
+    setFocusPolicy(Qt::NoFocus);
     // A child by name, so that whoever watches a hold can count its ticks.
     repeatTimer.setParent(this);
     repeatTimer.setObjectName(QStringLiteral("repeat"));
@@ -48,6 +51,23 @@ void TUpDown::setPosition(int value)
     // A range given as max below min still bounds the position on both sides.
     current = std::clamp(value, std::min(minimum, maximum), std::max(minimum, maximum));
     showInAssociate();
+    NotifyValue();
+}
+
+void TUpDown::StepTo(int value)
+{
+    const int before = current;
+    setPosition(value);
+    if (current != before)
+        emit Click();
+}
+
+void TUpDown::NotifyValue()
+{
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, current);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TUpDown::setIncrement(int value)
@@ -121,6 +141,7 @@ void TUpDown::userStep(Arrow arrow)
         return;
     current = static_cast<int>(next);
     showInAssociate();
+    NotifyValue();
     emit Click();
 }
 

@@ -35,6 +35,8 @@ public:
     void setMax(int value);
     // Kept within the range; shown in the associate; raises no Click.
     void setPosition(int value);
+    // The same as the user's change, for assistive technology: raises Click if the position moved.
+    void StepTo(int value);
     void setIncrement(int value);
     void setWrap(bool value);
     void setAssociate(const QString& objectName);
@@ -74,6 +76,8 @@ private:
     void stopRepeat();
     void attach(QLineEdit* edit);
     void showInAssociate();
+    // Tells assistive technology the position has changed.
+    void NotifyValue();
 
     int minimum = 0;
     int maximum = 100;

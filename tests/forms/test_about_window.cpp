@@ -216,9 +216,9 @@ private slots:
                                           << "Liberation Serif" << 27 << true << White << false;
         QTest::newRow("Label7, the help") << "Label7" << QRect(32, 72, 297, 73) << HelpText << sans << liberation
                                           << 11 << false << Yellow << false;
-        QTest::newRow("Label3, author heading") << "Label3" << QRect(141, 168, 84, 13) << "Autor programu :" << sans
+        QTest::newRow("Label3, author heading") << "Label3" << QRect(144, 168, 84, 13) << "Autor programu :" << sans
                                                 << liberation << 11 << false << Silver << false;
-        QTest::newRow("Label4, author") << "Label4" << QRect(135, 192, 94, 13) << "Zespół Krzywnika" << sans
+        QTest::newRow("Label4, author") << "Label4" << QRect(144, 192, 94, 13) << "Zespół Krzywnika" << sans
                                         << liberation << 11 << true << White << false;
         QTest::newRow("Label5, e-mail") << "Label5" << QRect(112, 216, 133, 13) << "krzywnik@example.org" << sans
                                         << liberation << 11 << false << Silver << true;

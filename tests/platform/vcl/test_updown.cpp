@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(upDown.position(), 0);
         QCOMPARE(upDown.increment(), 1);
         QCOMPARE(upDown.wrap(), false);
-        QCOMPARE(upDown.focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(upDown.focusPolicy(), Qt::NoFocus);
     }
 
     void propertiesByName()
@@ -355,6 +355,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window.root));
         QTest::mouseClick(window.upDown, Qt::LeftButton, {}, ArrowCentre(*window.upDown, 'U'));
         QCOMPARE(QApplication::focusWidget(), window.field);
+    }
+
+    void clickWithoutFieldLeavesTheFocus()
+    {
+        // Nothing shows its position, so nothing has a reason to take the focus.
+        QWidget root;
+        auto* field = new QLineEdit(&root);
+        auto* upDown = new TUpDown(&root);
+        upDown->setGeometry(100, 0, 16, 26);
+        root.show();
+        QApplication::setActiveWindow(&root);
+        QVERIFY(QTest::qWaitForWindowActive(&root));
+        field->setFocus();
+        QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, upDown->mapTo(&root, ArrowCentre(*upDown, 'U')));
+        QCOMPARE(upDown->position(), 1);
+        QCOMPARE(QApplication::focusWidget(), field);
     }
 
     void pressedArrowDrawnSunken()
