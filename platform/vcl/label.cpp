@@ -29,10 +29,8 @@ bool TLabel::Hits(const QPointF& position) const
 
 void TLabel::PointerOver(bool over)
 {
-    if (over == over_)
-        return;
-    over_ = over;
     if (textOnly_) {
+        // The form file's cursor, shown over the text only.
         if (!designedCursor_)
             designedCursor_ = cursor();
         if (over)
@@ -40,6 +38,9 @@ void TLabel::PointerOver(bool over)
         else
             unsetCursor();
     }
+    if (over == over_)
+        return;
+    over_ = over;
     if (over)
         emit MouseEnter();
     else
@@ -81,7 +82,8 @@ void TLabel::SetFontStyle(TFontStyles style)
 // text-only label passes them on.
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (!Hits(event->position())) {
+    pressedBesideText_ = !Hits(event->position());
+    if (pressedBesideText_) {
         event->ignore();
         return;
     }
@@ -91,6 +93,12 @@ void TLabel::mousePressEvent(QMouseEvent* event)
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The release comes to the label that was pressed, wherever the press went on to.
+    if (pressedBesideText_) {
+        pressedBesideText_ = false;
+        event->ignore();
+        return;
+    }
     QLabel::mouseReleaseEvent(event);
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && Hits(event->position()))

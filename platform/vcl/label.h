@@ -56,5 +56,6 @@ private:
 
     bool textOnly_ = false;
     bool over_ = false;
+    bool pressedBesideText_ = false; // that press, and its release, belong to what lies beneath
     std::optional<QCursor> designedCursor_;
 };

@@ -356,6 +356,44 @@ private slots:
         QCOMPARE(desktop.opened.size(), 1);
     }
 
+    void linksCountOnlyOverTheirText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("e-mail") << "Label5";
+        QTest::newRow("web page") << "Label6";
+    }
+    void linksCountOnlyOverTheirText()
+    {
+        QFETCH(QString, name);
+        bool quietBesideText = false;
+        bool litOverText = false;
+        bool closedBesideText = false;
+        QVERIFY(WithAboutWindow([&] {
+            auto* link = qobject_cast<TLabel*>(Control(name));
+            QVERIFY(link);
+            const QRect text = link->TextRect();
+            // The box is wider than the text: a spot in the box beside the text.
+            QVERIFY(text.width() + 4 < link->width());
+            const QPoint beside(text.left() > 2 ? 1 : link->width() - 2, link->height() / 2);
+            QVERIFY(!text.contains(beside));
+            QWindow* window = Form3->windowHandle();
+            QTest::mouseMove(window, BarePanel);
+            QTest::mouseMove(window, link->mapTo(Form3, beside));
+            quietBesideText = link->FontColor() == clSilver && link->cursor().shape() != Qt::PointingHandCursor;
+            QTest::mouseMove(window, link->mapTo(Form3, text.center()));
+            litOverText = link->FontColor() == clWhite && link->cursor().shape() == Qt::PointingHandCursor;
+            QTest::mouseMove(window, link->mapTo(Form3, beside));
+            QCOMPARE(link->FontColor(), clSilver);
+            // A click there is a click on the panel beneath: it closes the window and opens nothing.
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, link->mapTo(Form3, beside));
+            closedBesideText = !Form3->isVisible();
+        }));
+        QVERIFY(quietBesideText);
+        QVERIFY(litOverText);
+        QVERIFY(closedBesideText);
+        QVERIFY(desktop.opened.isEmpty());
+    }
+
     void hover_data()
     {
         QTest::addColumn<QString>("name");
