@@ -1,6 +1,7 @@
-// Accessible interfaces of TUpDown (a spin button with a value) and TImage (a button).
+// Accessible interfaces of TUpDown (a spin button with a value), TImage (a button) and the windows.
 #include "platform/vcl/accessibility.h"
 
+#include "platform/vcl/form.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/updown.h"
 
@@ -56,6 +57,9 @@ public:
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
+    // The program's windows are windows (Qt would call a plain top-level widget a client area).
+    if (className == QLatin1String("TForm") && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("TUpDown"))
         return new UpDownAccessible(static_cast<TUpDown*>(object));
     if (className == QLatin1String("TImage"))

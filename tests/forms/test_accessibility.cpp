@@ -19,6 +19,8 @@ QAccessibleInterface* Accessible(QObject* object)
 
 QWidget* Control(const QString& name)
 {
+    if (name == QLatin1String("Form1"))
+        return Form1;
     return name == QLatin1String("Chart1") ? static_cast<QWidget*>(Form2->Chart1) : Form1->findChild<QWidget*>(name);
 }
 
@@ -62,6 +64,7 @@ private slots:
         QTest::newRow("plot button") << "BitBtn1" << int(QAccessible::Button) << "Pokaż wykres" << "";
         QTest::newRow("help picture") << "Image1" << int(QAccessible::Button) << "Pomoc" << "";
         QTest::newRow("chart") << "Chart1" << int(QAccessible::Client) << "Wykres" << "";
+        QTest::newRow("main window") << "Form1" << int(QAccessible::Window) << "Krzywnik v 1.0" << "";
     }
     void controls()
     {
