@@ -68,8 +68,8 @@ void TForm::PlaceOnFirstShow()
     placed_ = true;
     if (placement_ != QLatin1String("poScreenCenter"))
         return;
+    centreWithFrame_ = true;
     CentreOnScreen();
-    centreWithFrame_ = frameGeometry().size() == size();
 }
 
 void TForm::CentreOnScreen()
@@ -82,13 +82,21 @@ void TForm::CentreOnScreen()
     move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
-void TForm::moveEvent(QMoveEvent* event)
+bool TForm::event(QEvent* event)
 {
-    QWidget::moveEvent(event);
-    if (centreWithFrame_ && frameGeometry().size() != size()) {
-        centreWithFrame_ = false;
-        CentreOnScreen();
+    const bool handled = QWidget::event(event);
+    // The window system frames a new window after it is shown, without telling the
+    // widget: look again until it is first painted or activated.
+    if (centreWithFrame_ && (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate ||
+                             event->type() == QEvent::Move)) {
+        if (frameGeometry().size() != size()) {
+            centreWithFrame_ = false;
+            CentreOnScreen();
+        } else if (event->type() == QEvent::WindowActivate) {
+            centreWithFrame_ = false; // no frame will come
+        }
     }
+    return handled;
 }
 
 void TForm::showEvent(QShowEvent* event)
