@@ -5,11 +5,16 @@
 #include "forms/mafkel__.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/command_line.h"
 #include "platform/vcl/fonts.h"
 #include "platform/vcl/graphical_session.h"
 
+#include <optional>
+
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, KRZYWNIK_VERSION))
+        return *answered;
     RequireGraphicalSession();
     Q_INIT_RESOURCE(mafkel);
     TApplication application(argc, argv);

@@ -171,25 +171,37 @@ std::string DecimalToStr(bool negative, std::string_view digits, int exponent, c
     if (digits.empty() || digits == "0")
         return "0";
 
+    // Built by appending: gcc 12 at -O3 sees overlaps in chains of operator+ that are not there.
     const std::string sep = EncodeUtf8(separator);
-    std::string out = negative ? "-" : "";
+    std::string out;
+    if (negative)
+        out += '-';
     const long e = static_cast<long>(exponent) + 1; // the value as 0.d1d2... * 10^e
     if (e >= -3 && e <= 15) {
         if (e > 0) {
             const std::size_t whole = static_cast<std::size_t>(e);
             if (digits.size() <= whole) {
-                out += std::string(digits) + std::string(whole - digits.size(), '0');
+                out.append(digits);
+                out.append(whole - digits.size(), '0');
             } else {
-                out += std::string(digits.substr(0, whole)) + sep + std::string(digits.substr(whole));
+                out.append(digits.substr(0, whole));
+                out.append(sep);
+                out.append(digits.substr(whole));
             }
         } else {
-            out += "0" + sep + std::string(static_cast<std::size_t>(-e), '0') + std::string(digits);
+            out += '0';
+            out.append(sep);
+            out.append(static_cast<std::size_t>(-e), '0');
+            out.append(digits);
         }
     } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += sep + std::string(digits.substr(1));
-        out += "E" + std::to_string(exponent);
+        out.append(digits.substr(0, 1));
+        if (digits.size() > 1) {
+            out.append(sep);
+            out.append(digits.substr(1));
+        }
+        out += 'E';
+        out.append(std::to_string(exponent));
     }
     return out;
 }
