@@ -1,4 +1,4 @@
-# Where an installed Krzywnik lies: the program, its desktop entry and its icon at the places desktops look.
+# Where an installed Krzywnik lies: the program, its desktop entry, its icon and its manual pages at the places desktops and man look.
 if(NOT TARGET krzywnik)
   return()
 endif()
@@ -35,3 +35,5 @@ install(TARGETS krzywnik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KRZYWNIK_ICON_DIR}/krzywnik.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)
+install(FILES ${KRZYWNIK_RESOURCES}/man/krzywnik.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${KRZYWNIK_RESOURCES}/man/krzywnik.pl.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1 RENAME krzywnik.1)

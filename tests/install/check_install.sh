@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs the build into a fresh prefix and checks that a desktop finds the program, its entry and its icon there.
+# Installs the build into a fresh prefix and checks that a desktop finds the program, its entry and its icon there, and man its manual.
 # Arguments: cmake, the build folder, the prefix to install into (emptied first), the source resources folder.
 set -eu
 cmake=$1 build=$2 prefix=$3 resources=$4
@@ -45,4 +45,13 @@ bytes() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
 [ "$(bytes "$png" 12 13)" = 49484452000000200000002008 ] || fail "$png is not 32x32 at 8 bits"
 [ "$(bytes "$png" 25 1)" = 06 ] || fail "$png has no alpha channel"
 cmp -s "$prefix/share/pixmaps/$icon.xpm" "$resources/krzywnik.xpm" || fail "no XPM icon in share/pixmaps"
-echo "install_layout: $prefix holds the program, its desktop entry and its icons"
+# The manual, in English and in Polish, read by man without a warning where man is there.
+for page in "$prefix/share/man/man1/krzywnik.1" "$prefix/share/man/pl/man1/krzywnik.1"; do
+    [ -f "$page" ] || fail "no manual page $page"
+    grep -q -F '\-\-version' "$page" || fail "$page does not tell of --version"
+    if command -v man >/dev/null 2>&1; then
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+    fi
+done
+echo "install_layout: $prefix holds the program, its desktop entry, its icons and its manual"
