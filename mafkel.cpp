@@ -19,6 +19,8 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(mafkel);
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(KRZYWNIK_VERSION));
+    // Desktops match the running program to its entry (and its icon) by this name.
+    application.setDesktopFileName(QStringLiteral("org.example.Krzywnik"));
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
     InstallFontSubstitutes();
     try {

@@ -32,7 +32,9 @@ endforeach()
 add_custom_target(krzywnik_icons ALL DEPENDS ${KRZYWNIK_ICON_DIR}/krzywnik.png ${KRZYWNIK_ICON_DIR}/krzywnik.ico)
 
 install(TARGETS krzywnik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Named by the program's AppStream id, as software centres match the two.
+install(FILES ${KRZYWNIK_RESOURCES}/org.example.Krzywnik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KRZYWNIK_RESOURCES}/org.example.Krzywnik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${KRZYWNIK_ICON_DIR}/krzywnik.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)
 install(FILES ${KRZYWNIK_RESOURCES}/man/krzywnik.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

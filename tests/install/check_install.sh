@@ -12,7 +12,7 @@ fail() {
 rm -rf "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" || fail "cmake --install failed"
 
-entry=$prefix/share/applications/krzywnik.desktop
+entry=$prefix/share/applications/org.example.Krzywnik.desktop
 [ -f "$entry" ] || fail "no desktop entry at $entry"
 [ "$(head -n 1 "$entry")" = "[Desktop Entry]" ] || fail "the entry does not start with its group header"
 value() {
@@ -45,6 +45,15 @@ bytes() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
 [ "$(bytes "$png" 12 13)" = 49484452000000200000002008 ] || fail "$png is not 32x32 at 8 bits"
 [ "$(bytes "$png" 25 1)" = 06 ] || fail "$png has no alpha channel"
 cmp -s "$prefix/share/pixmaps/$icon.xpm" "$resources/krzywnik.xpm" || fail "no XPM icon in share/pixmaps"
+# What software centres read: the AppStream metadata, naming the entry as it is installed.
+metainfo=$prefix/share/metainfo/org.example.Krzywnik.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metadata at $metainfo"
+grep -q "<launchable type=\"desktop-id\">org.example.Krzywnik.desktop</launchable>" "$metainfo" ||
+    fail "the metadata does not name the desktop entry"
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli refuses $metainfo"
+fi
+
 # The manual, in English and in Polish, read by man without a warning where man is there.
 for page in "$prefix/share/man/man1/krzywnik.1" "$prefix/share/man/pl/man1/krzywnik.1"; do
     [ -f "$page" ] || fail "no manual page $page"
