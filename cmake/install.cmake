@@ -37,5 +37,22 @@ install(FILES ${KRZYWNIK_RESOURCES}/org.example.Krzywnik.desktop DESTINATION ${C
 install(FILES ${KRZYWNIK_RESOURCES}/org.example.Krzywnik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${KRZYWNIK_ICON_DIR}/krzywnik.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)
-install(FILES ${KRZYWNIK_RESOURCES}/man/krzywnik.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${KRZYWNIK_RESOURCES}/man/krzywnik.pl.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1 RENAME krzywnik.1)
+# Manual pages go compressed, as man reads them and as distributions ship them (gzip -9n:
+# no name and no time stamp inside, so the build is reproducible).
+set(KRZYWNIK_MAN_DIR ${PROJECT_BINARY_DIR}/man)
+foreach(language en pl)
+  set(page ${KRZYWNIK_RESOURCES}/man/krzywnik.1)
+  if(language STREQUAL pl)
+    set(page ${KRZYWNIK_RESOURCES}/man/krzywnik.pl.1)
+  endif()
+  add_custom_command(
+    OUTPUT ${KRZYWNIK_MAN_DIR}/${language}/krzywnik.1.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KRZYWNIK_MAN_DIR}/${language}
+    COMMAND sh -c "gzip -9n -c '${page}' > '${KRZYWNIK_MAN_DIR}/${language}/krzywnik.1.gz'"
+    DEPENDS ${page}
+    VERBATIM)
+  list(APPEND KRZYWNIK_MAN_PAGES ${KRZYWNIK_MAN_DIR}/${language}/krzywnik.1.gz)
+endforeach()
+add_custom_target(krzywnik_man ALL DEPENDS ${KRZYWNIK_MAN_PAGES})
+install(FILES ${KRZYWNIK_MAN_DIR}/en/krzywnik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${KRZYWNIK_MAN_DIR}/pl/krzywnik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)

@@ -55,9 +55,9 @@ if command -v appstreamcli >/dev/null 2>&1; then
 fi
 
 # The manual, in English and in Polish, read by man without a warning where man is there.
-for page in "$prefix/share/man/man1/krzywnik.1" "$prefix/share/man/pl/man1/krzywnik.1"; do
+for page in "$prefix/share/man/man1/krzywnik.1.gz" "$prefix/share/man/pl/man1/krzywnik.1.gz"; do
     [ -f "$page" ] || fail "no manual page $page"
-    grep -q -F '\-\-version' "$page" || fail "$page does not tell of --version"
+    gzip -dc "$page" | grep -q -F '\-\-version' || fail "$page does not tell of --version"
     if command -v man >/dev/null 2>&1; then
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "man warns about $page: $warnings"

@@ -1,0 +1,52 @@
+# The Debian package, made by CPack from the install rules: cpack --config <build>/CPackConfig.cmake -G DEB
+if(NOT TARGET krzywnik)
+  return()
+endif()
+
+set(KRZYWNIK_DEBIAN ${CMAKE_CURRENT_LIST_DIR}/../resources/debian)
+cmake_path(NORMAL_PATH KRZYWNIK_DEBIAN)
+set(KRZYWNIK_DOC ${CMAKE_INSTALL_DATADIR}/doc/krzywnik)
+
+# What Debian asks of every package's documentation: the machine-readable copyright and the
+# package's changelog, compressed as dpkg would (gzip -9n: no name, no time stamp).
+set(changelog_gz ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz)
+add_custom_command(
+  OUTPUT ${changelog_gz}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/debian
+  COMMAND sh -c "gzip -9n -c '${KRZYWNIK_DEBIAN}/changelog' > '${changelog_gz}'"
+  DEPENDS ${KRZYWNIK_DEBIAN}/changelog
+  VERBATIM)
+add_custom_target(krzywnik_debian_docs ALL DEPENDS ${changelog_gz})
+install(FILES ${KRZYWNIK_DEBIAN}/copyright ${changelog_gz} DESTINATION ${KRZYWNIK_DOC})
+install(FILES ${KRZYWNIK_DEBIAN}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME krzywnik)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME krzywnik)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Zespół Krzywnika")
+set(CPACK_PACKAGE_CONTACT "Zespół Krzywnika <krzywnik@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graph of a polynomial of degree 0 to 7")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/krzywnik")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+# The first Debian revision of the upstream version: a package of its own, not a native one.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_PACKAGE_FILE_NAME "krzywnik_${PROJECT_VERSION}-1_amd64")
+
+# The exact arithmetic needs the x87 80-bit extended format: amd64 only.
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# CPack indents these lines and marks the empty one as a paragraph break.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Krzywnik is a small desktop program with a Polish interface that draws the
+graph of a polynomial of degree 0 to 7: set the degree, type the
+coefficients, give the interval and the accuracy, and the curve appears in a
+chart window that zooms and scrolls with the mouse and the keyboard.
+
+Every product and sum is formed in the x87 80-bit extended format, so the
+package is built for amd64 only.")
+include(CPack)
