@@ -8,34 +8,49 @@ set(KRZYWNIK_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/../resources)
 cmake_path(NORMAL_PATH KRZYWNIK_RESOURCES)
 set(KRZYWNIK_ICON_DIR ${PROJECT_BINARY_DIR}/resources)
 
-# The icon is drawn once, as XPM; the other formats are made from it in the build.
+# The icon is drawn once, as SVG; every size and the Windows icon are rendered from it in the
+# build. (The XPM beside it is the same 32 x 32 picture, for the window's own icon.)
 # A cross build cannot run the tool it builds: point this at one built for the host.
 set(KRZYWNIK_ICON_CONVERT "" CACHE FILEPATH "icon_convert built for the build machine (cross builds only)")
 if(KRZYWNIK_ICON_CONVERT)
   set(icon_convert ${KRZYWNIK_ICON_CONVERT})
 else()
   add_executable(icon_convert ${KRZYWNIK_RESOURCES}/icon_convert.cpp)
-  target_link_libraries(icon_convert PRIVATE Qt6::Gui)
+  target_link_libraries(icon_convert PRIVATE Qt6::Gui Qt6::Svg)
   set(icon_convert icon_convert)
 endif()
 
+set(KRZYWNIK_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(icon_files ${KRZYWNIK_ICON_DIR}/krzywnik.png ${KRZYWNIK_ICON_DIR}/krzywnik.ico)
 # Made on every system, not only for Windows, so that the resource script can be checked anywhere.
 foreach(format png ico)
   add_custom_command(
     OUTPUT ${KRZYWNIK_ICON_DIR}/krzywnik.${format}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KRZYWNIK_ICON_DIR}
-    COMMAND ${icon_convert} ${KRZYWNIK_RESOURCES}/krzywnik.xpm ${KRZYWNIK_ICON_DIR}/krzywnik.${format}
-    DEPENDS ${KRZYWNIK_RESOURCES}/krzywnik.xpm ${icon_convert}
-    COMMENT "Making krzywnik.${format} from krzywnik.xpm"
+    COMMAND ${icon_convert} ${KRZYWNIK_RESOURCES}/krzywnik.svg ${KRZYWNIK_ICON_DIR}/krzywnik.${format} 32
+    DEPENDS ${KRZYWNIK_RESOURCES}/krzywnik.svg ${icon_convert}
+    COMMENT "Making krzywnik.${format} from krzywnik.svg"
     VERBATIM)
 endforeach()
-add_custom_target(krzywnik_icons ALL DEPENDS ${KRZYWNIK_ICON_DIR}/krzywnik.png ${KRZYWNIK_ICON_DIR}/krzywnik.ico)
+foreach(size ${KRZYWNIK_ICON_SIZES})
+  set(png ${KRZYWNIK_ICON_DIR}/${size}x${size}/krzywnik.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KRZYWNIK_ICON_DIR}/${size}x${size}
+    COMMAND ${icon_convert} ${KRZYWNIK_RESOURCES}/krzywnik.svg ${png} ${size}
+    DEPENDS ${KRZYWNIK_RESOURCES}/krzywnik.svg ${icon_convert}
+    COMMENT "Making the ${size} px icon from krzywnik.svg"
+    VERBATIM)
+  list(APPEND icon_files ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(krzywnik_icons ALL DEPENDS ${icon_files})
+install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 install(TARGETS krzywnik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Named by the program's AppStream id, as software centres match the two.
 install(FILES ${KRZYWNIK_RESOURCES}/org.example.Krzywnik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KRZYWNIK_RESOURCES}/org.example.Krzywnik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${KRZYWNIK_ICON_DIR}/krzywnik.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)
 # Manual pages go compressed, as man reads them and as distributions ship them (gzip -9n:
 # no name and no time stamp inside, so the build is reproducible).

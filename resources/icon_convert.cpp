@@ -1,8 +1,11 @@
-// Build tool: turns the program's XPM icon into a PNG for desktops, or into a Windows icon file with one paletted image.
+// Build tool: renders the program's icon (the SVG master, or an XPM) into a PNG of a given size for
+// desktops, or into a Windows icon file with one paletted 32 x 32 image.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -126,17 +129,42 @@ int Fail(const QString& message)
     return 1;
 }
 
+// The picture at size x size pixels: an SVG rendered to it, anything else read as it is.
+QImage Picture(const QString& input, int size, QString& error)
+{
+    if (!input.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QImage picture(input);
+        if (picture.isNull())
+            error = QStringLiteral("cannot read the picture %1").arg(input);
+        return picture;
+    }
+    QSvgRenderer renderer(input);
+    if (!renderer.isValid()) {
+        error = QStringLiteral("cannot read the picture %1").arg(input);
+        return {};
+    }
+    QImage picture(size, size, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    return picture;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-        return Fail(QStringLiteral("usage: icon_convert <picture.xpm> <icon.png|icon.ico>"));
+    if (argc != 3 && argc != 4)
+        return Fail(QStringLiteral("usage: icon_convert <picture.svg|picture.xpm> <icon.png|icon.ico> [size]"));
     const QString input = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[2]);
-    const QImage picture(input);
+    const int size = argc == 4 ? QString::fromLocal8Bit(argv[3]).toInt() : 32;
+    if (size < 1 || size > 1024)
+        return Fail(QStringLiteral("the size is 1 to 1024 pixels, not %1").arg(QString::fromLocal8Bit(argv[3])));
+    QString error;
+    const QImage picture = Picture(input, size, error);
     if (picture.isNull())
-        return Fail(QStringLiteral("cannot read the picture %1").arg(input));
+        return Fail(error);
 
     if (output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
         if (!picture.convertToFormat(QImage::Format_ARGB32).save(output, "PNG"))
@@ -145,7 +173,6 @@ int main(int argc, char** argv)
     }
     if (output.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
         QByteArray icon;
-        QString error;
         if (!PalettedIcon(picture, icon, error))
             return Fail(error);
         QFile file(output);

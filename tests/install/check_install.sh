@@ -45,6 +45,10 @@ bytes() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
 [ "$(bytes "$png" 12 13)" = 49484452000000200000002008 ] || fail "$png is not 32x32 at 8 bits"
 [ "$(bytes "$png" 25 1)" = 06 ] || fail "$png has no alpha channel"
 cmp -s "$prefix/share/pixmaps/$icon.xpm" "$resources/krzywnik.xpm" || fail "no XPM icon in share/pixmaps"
+for size in 16 22 24 32 48 64 128 256; do
+    [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "no ${size}x${size} icon"
+done
+cmp -s "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" "$resources/krzywnik.svg" || fail "no scalable icon"
 # What software centres read: the AppStream metadata, naming the entry as it is installed.
 metainfo=$prefix/share/metainfo/org.example.Krzywnik.metainfo.xml
 [ -f "$metainfo" ] || fail "no AppStream metadata at $metainfo"

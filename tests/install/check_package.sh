@@ -25,6 +25,7 @@ field Depends | grep -q "libqt6widgets6" || fail "Depends lacks what shlibdeps f
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/krzywnik ./usr/share/applications/org.example.Krzywnik.desktop \
     ./usr/share/metainfo/org.example.Krzywnik.metainfo.xml ./usr/share/icons/hicolor/32x32/apps/krzywnik.png \
+    ./usr/share/icons/hicolor/256x256/apps/krzywnik.png ./usr/share/icons/hicolor/scalable/apps/krzywnik.svg \
     ./usr/share/man/man1/krzywnik.1.gz ./usr/share/man/pl/man1/krzywnik.1.gz \
     ./usr/share/doc/krzywnik/copyright ./usr/share/doc/krzywnik/changelog.Debian.gz; do
     printf '%s\n' "$contents" | grep -qx "$path" || fail "the package lacks $path"

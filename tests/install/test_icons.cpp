@@ -1,4 +1,5 @@
-// The icons made from the program's XPM: the same picture in each, and the Windows icon laid out as Windows reads it.
+// The icons rendered from the program's SVG master: the same picture as the XPM in each, every size a
+// desktop asks for, and the Windows icon laid out as Windows reads it.
 #include <QtTest>
 #include <QFile>
 #include <QImage>
@@ -75,6 +76,33 @@ private slots:
     }
 
     // One 32x32 image of 8 bits a pixel through a 256-colour palette, with its mask.
+    void everySize_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+    void everySize()
+    {
+        QFETCH(int, size);
+        const QImage made =
+            QImage(Made(QStringLiteral("%1x%1/krzywnik.png").arg(size))).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!made.isNull());
+        QCOMPARE(made.size(), QSize(size, size));
+        // Whole multiples of 32 keep the picture's pixels exactly, each a square block.
+        const QImage drawn = Drawn();
+        if (size % 32 == 0) {
+            const int block = size / 32;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    QCOMPARE(made.pixel(x * block + block / 2, y * block + block / 2), drawn.pixel(x, y));
+        } else {
+            // Smaller ones: the card's frame colour at its corner, the see-through margin outside it.
+            QCOMPARE(qAlpha(made.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(made.pixel(size / 2, size / 2)), 255);
+        }
+    }
+
     void windowsIconLayout()
     {
         QFile file(Made(QStringLiteral("krzywnik.ico")));
