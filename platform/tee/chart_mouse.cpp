@@ -102,7 +102,10 @@ void TChart::StepBack()
 
 void TChart::keyPressEvent(QKeyEvent* event)
 {
-    const auto [x, y] = CurrentTarget();
+    // Named copies rather than a structured binding: clang 14 lets no lambda capture one.
+    const std::pair<AxisView, AxisView> target = CurrentTarget();
+    const AxisView x = target.first;
+    const AxisView y = target.second;
     const double xCentre = (x.lower + x.upper) / 2;
     const double yCentre = (y.lower + y.upper) / 2;
     auto zoom = [&](double factor) {
