@@ -19,6 +19,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = krzywnik ] || fail "Package is $(field Package)"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is $(field Architecture), not amd64"
 field Depends | grep -q "fonts-liberation" || fail "Depends lacks fonts-liberation"
+field Depends | grep -q "qt6-qpa-plugins" || fail "Depends lacks the platform plugins"
 field Depends | grep -q "libqt6widgets6" || fail "Depends lacks what shlibdeps finds"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "the description has no extended part"
 
