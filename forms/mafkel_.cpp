@@ -10,6 +10,7 @@
 #include "platform/rtl/number_text.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/decimal_separator.h"
+#include "platform/vcl/form_properties.h"
 #include "platform/vcl/key_codes.h"
 
 TForm1* Form1 = nullptr;
@@ -26,7 +27,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    LoadFormProperties();
+    ApplyFormProperties(this);
     StringGrid1->setColWidth(0, 57);
 
     // From anywhere in the window: Ctrl+Enter plots as the button does, F1 opens the help.

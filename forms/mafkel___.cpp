@@ -6,6 +6,7 @@
 
 #include "forms/contact.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/form_properties.h"
 #include "platform/vcl/shell.h"
 
 TForm3* Form3 = nullptr;
@@ -14,11 +15,7 @@ TForm3::TForm3(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    // The form file gives the opacity as the whole number of 255 it is meant to be: a
-    // fraction written out there would come back as 179, not 180.
-    if (const QVariant alphaBlend = property("alphaBlendValue"); alphaBlend.isValid())
-        setWindowOpacity(alphaBlend.toInt() / 255.0);
-    LoadFormProperties();
+    ApplyFormProperties(this);
     Label5->setText(QString::fromUtf8(ContactAddress));
     Label6->setText(QString::fromUtf8(WebPage));
     // Escape closes it as a click does, so that a keyboard user who opened it with F1 can

@@ -6,6 +6,7 @@
 #include "platform/tee/decimal_rounding.h"
 #include "platform/tee/series_plottable.h"
 #include "platform/vcl/decimal_separator.h"
+#include "platform/vcl/qt_colors.h"
 
 #include <QRubberBand>
 

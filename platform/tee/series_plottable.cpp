@@ -3,6 +3,7 @@
 
 #include "platform/tee/chart.h"
 #include "platform/tee/line_series.h"
+#include "platform/vcl/qt_colors.h"
 
 #include <algorithm>
 #include <cmath>

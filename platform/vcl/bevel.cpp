@@ -2,20 +2,24 @@
 #include "platform/vcl/bevel.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
-TBevel::TBevel(QWidget* parent) : QWidget(parent)
+namespace {
+// The shadow row and the highlight row beneath it.
+constexpr int kLineRows = 2;
+} // namespace
+
+TBevel::TBevel(QWidget* parent) : QFrame(parent)
 {
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
 }
 
-void TBevel::paintEvent(QPaintEvent*)
+void TBevel::resizeEvent(QResizeEvent* event)
 {
-    // Lowered: the shadow above, the highlight just below it, as if cut into the surface.
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(0, 1, width() - 1, 1);
+    QFrame::resizeEvent(event);
+    // QFrame ends the highlight a pixel short of the shadow; one pixel more to the right,
+    // cut off by the edge, brings both to the last column.
+    setFrameRect(QRect(0, 0, width() + 1, kLineRows));
 }
 
 void TBevel::mousePressEvent(QMouseEvent* event)

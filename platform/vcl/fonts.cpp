@@ -1,26 +1,7 @@
-// Font substitutes for the windows' font names and the pixel heights the form files give.
+// Font substitutes for the windows' font names.
 #include "platform/vcl/fonts.h"
 
 #include <QFont>
-#include <QVariant>
-#include <QWidget>
-#include <cstdlib>
-
-namespace {
-
-void ApplyFontHeight(QWidget* widget)
-{
-    const QVariant property = widget->property("fontHeight");
-    bool isNumber = false;
-    const int height = property.toInt(&isNumber);
-    if (!property.isValid() || !isNumber || height == 0)
-        return;
-    QFont font = widget->font();
-    font.setPixelSize(std::abs(height));
-    widget->setFont(font);
-}
-
-} // namespace
 
 void InstallFontSubstitutes()
 {
@@ -29,12 +10,3 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }
 
-void ApplyFontHeights(QWidget* root)
-{
-    if (!root)
-        return;
-    // Parents before children: a child without a height of its own inherits its parent's.
-    ApplyFontHeight(root);
-    for (QWidget* child : root->findChildren<QWidget*>())
-        ApplyFontHeight(child);
-}

@@ -9,19 +9,10 @@
 #include <QScreen>
 
 #include "platform/vcl/application.h"
-#include "platform/vcl/control_colors.h"
-#include "platform/vcl/font_colors.h"
-#include "platform/vcl/fonts.h"
+#include "platform/vcl/form_properties.h"
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-}
-
-void TForm::LoadFormProperties()
-{
-    ApplyControlColors(this);
-    ApplyFontHeights(this);
-    ApplyFontColors(this);
 }
 
 void TForm::SetVisible(bool visible)
@@ -66,7 +57,7 @@ void TForm::PlaceOnFirstShow()
     if (placed_ || parentWidget())
         return;
     placed_ = true;
-    if (placement_ != QLatin1String("poScreenCenter"))
+    if (!PlacedAtScreenCentre(this))
         return;
     centreWithFrame_ = true;
     CentreOnScreen();

@@ -1,19 +1,13 @@
-// The base of the program's windows: creation and resize events, placement, Visible.
+// The base of the program's windows: creation and resize events, the first placement, Visible.
 #pragma once
 
 #include <QWidget>
 
 class TForm : public QWidget {
     Q_OBJECT
-    // Where the window first appears: "poScreenCenter" centres it on the screen,
-    // "poDefaultPosOnly" leaves the place to the window system. Set in the form file.
-    Q_PROPERTY(QString placement READ placement WRITE setPlacement)
 
 public:
     explicit TForm(QWidget* parent = nullptr);
-
-    QString placement() const { return placement_; }
-    void setPlacement(const QString& placement) { placement_ = placement; }
 
     // Showing a hidden window brings it to the front, active, in the state and at the
     // place it last had; setting it on a visible window changes nothing.
@@ -32,10 +26,6 @@ signals:
     void Click();
 
 protected:
-    // Applies what the form file gives beyond Qt's own properties: font heights in
-    // pixels, text colours and background colours. Call right after setupUi.
-    void LoadFormProperties();
-
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -47,7 +37,6 @@ private:
     void PlaceOnFirstShow();
     void CentreOnScreen();
 
-    QString placement_ = QStringLiteral("poDefaultPosOnly");
     bool placed_ = false;
     // Centred before the window system had framed the window: centred again, frame and
     // all, as soon as the frame is known.

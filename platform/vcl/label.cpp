@@ -1,6 +1,8 @@
 // TLabel: a text that reports clicks and the pointer coming and going.
 #include "platform/vcl/label.h"
 
+#include "platform/vcl/qt_colors.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPalette>

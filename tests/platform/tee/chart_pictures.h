@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/tee/chart.h"
+#include "platform/vcl/qt_colors.h"
 
 #include <QFontMetrics>
 #include <QImage>

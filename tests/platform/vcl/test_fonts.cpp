@@ -1,5 +1,6 @@
 // Tests of the font substitutes for the windows' font names and of the form's pixel heights.
 #include "platform/vcl/fonts.h"
+#include "platform/vcl/form_properties.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -95,7 +96,7 @@ private slots:
         if (childHeight.isValid())
             child->setProperty("fontHeight", childHeight);
 
-        ApplyFontHeights(&root);
+        ApplyFormProperties(&root);
 
         QCOMPARE(root.font().pixelSize(), rootPixels);
         QCOMPARE(child->font().pixelSize(), childPixels);
@@ -114,7 +115,7 @@ private slots:
         QWidget root;
         root.setProperty("fontHeight", -11);
         auto* label = new QWidget(&root);
-        ApplyFontHeights(&root);
+        ApplyFormProperties(&root);
         QCOMPARE(label->font().pixelSize(), 11);
         auto* later = new QWidget(&root);
         QCOMPARE(later->font().pixelSize(), 11);

@@ -1,0 +1,81 @@
+// The settings the form files give beyond Qt's own properties.
+#include "platform/vcl/form_properties.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+#include <cstdlib>
+
+namespace {
+
+constexpr double kFullOpacity = 255.0;
+
+void ApplyBackground(QWidget* widget)
+{
+    const QVariant value = widget->property("color");
+    if (!value.isValid())
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, value.value<QColor>());
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void ApplyTextColour(QWidget* widget)
+{
+    const QVariant value = widget->property("fontColor");
+    if (!value.isValid())
+        return;
+    const QColor colour = value.value<QColor>();
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void ApplyFontHeight(QWidget* widget)
+{
+    const QVariant value = widget->property("fontHeight");
+    bool isNumber = false;
+    const int height = value.toInt(&isNumber);
+    if (!value.isValid() || !isNumber || height == 0)
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(std::abs(height));
+    widget->setFont(font);
+}
+
+void ApplyOpacity(QWidget* widget)
+{
+    const QVariant value = widget->property("alphaBlendValue");
+    if (value.isValid() && widget->isWindow())
+        widget->setWindowOpacity(value.toInt() / kFullOpacity);
+}
+
+void ApplyAll(QWidget* widget)
+{
+    ApplyBackground(widget);
+    ApplyTextColour(widget);
+    ApplyFontHeight(widget);
+    ApplyOpacity(widget);
+}
+
+} // namespace
+
+void ApplyFormProperties(QWidget* root)
+{
+    if (!root)
+        return;
+    // Parents before children (findChildren lists a widget before what it holds), so
+    // that what a child inherits is already its parent's final font and palette.
+    ApplyAll(root);
+    for (QWidget* child : root->findChildren<QWidget*>())
+        ApplyAll(child);
+}
+
+bool PlacedAtScreenCentre(const QWidget* window)
+{
+    return window->property("placement").toString() == QLatin1String("poScreenCenter");
+}
