@@ -17,14 +17,14 @@
 
 namespace {
 
-const QStringList CoefficientTexts = {"0.37", "-1.9", "2.25", "0.001", "-7.5", "3.3", "0.001", "-0.61"};
+const QStringList kCoefficientTexts = {"0.37", "-1.9", "2.25", "0.001", "-7.5", "3.3", "0.001", "-0.61"};
 
 void SetUpPlot(int accuracy)
 {
     Form1->UpDown1->setPosition(7);
     Form1->UpDown1Click();
-    for (int j = 0; j < CoefficientTexts.size(); ++j)
-        Form1->StringGrid1->SetCells(j, 1, CoefficientTexts[j]);
+    for (int j = 0; j < kCoefficientTexts.size(); ++j)
+        Form1->StringGrid1->SetCells(j, 1, kCoefficientTexts[j]);
     Form1->Edit1->setText("-10");
     Form1->Edit2->setText("10");
     Form1->UpDown2->setPosition(accuracy);
@@ -65,7 +65,7 @@ void WalkAlone(benchmark::State& state)
 {
     const double step = StepFromAccuracy(static_cast<int>(state.range(0)));
     std::vector<double> c;
-    for (const QString& text : CoefficientTexts)
+    for (const QString& text : kCoefficientTexts)
         c.push_back(text.toDouble());
     double points = 0;
     for (auto _ : state) {

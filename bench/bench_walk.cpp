@@ -7,17 +7,17 @@
 
 namespace {
 
-const std::vector<double> Coefficients = {0.37, -1.9, 2.25, 0.001, -7.5, 3.3, 1e-3, -0.61};
-constexpr double Start = -10;
-constexpr double End = 10;
-constexpr double Step = 1e-5; // 2,000,001 points
+const std::vector<double> kCoefficients = {0.37, -1.9, 2.25, 0.001, -7.5, 3.3, 1e-3, -0.61};
+constexpr double kStart = -10;
+constexpr double kEnd = 10;
+constexpr double kStep = 1e-5; // 2,000,001 points
 
 void WalkDegree7(benchmark::State& state)
 {
     double points = 0;
     for (auto _ : state) {
         double sum = 0;
-        Walk(Coefficients, Start, End, Step, [&](double x, double y) {
+        Walk(kCoefficients, kStart, kEnd, kStep, [&](double x, double y) {
             sum += y;
             benchmark::DoNotOptimize(x);
         });
@@ -33,9 +33,9 @@ void PlainHorner(benchmark::State& state)
     double points = 0;
     for (auto _ : state) {
         double sum = 0;
-        for (double x = Start; x <= End + Step; x += Step) {
+        for (double x = kStart; x <= kEnd + kStep; x += kStep) {
             double y = 0;
-            for (double c : Coefficients)
+            for (double c : kCoefficients)
                 y = y * x + c;
             sum += y;
         }

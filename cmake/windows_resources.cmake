@@ -12,7 +12,3 @@ set_source_files_properties(${rc_folder}/krzywnik.rc PROPERTIES
   INCLUDE_DIRECTORIES "${rc_folder};${PROJECT_BINARY_DIR}/resources"
   OBJECT_DEPENDS "${rc_folder}/krzywnik.manifest;${PROJECT_BINARY_DIR}/resources/krzywnik.ico")
 add_dependencies(krzywnik krzywnik_icons)
-# The script carries the manifest; a linker that wrote one of its own would clash with it.
-if(MSVC)
-  target_link_options(krzywnik PRIVATE /MANIFEST:NO)
-endif()

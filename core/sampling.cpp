@@ -45,7 +45,7 @@ namespace {
 
 [[noreturn]] void RefuseWalk()
 {
-    throw Exception("Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.");
+    throw EWalkRefused("Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.");
 }
 
 // The spacing of doubles just above magnitude m (the largest on the walk).
@@ -65,7 +65,7 @@ void SimulateWalk(double start, Extended bound, double step)
 {
     double points = 0;
     for (double x = start; bound >= x;) {
-        if (++points > MaxWalkPoints)
+        if (++points > kMaxWalkPoints)
             RefuseWalk();
         const double next = static_cast<double>(static_cast<Extended>(x) + step);
         if (std::isinf(next))
@@ -90,7 +90,7 @@ void CheckWalk(double start, double end, double step)
     // Every advance of X is at most about twice the step (X + step rounds to the
     // nearest double, or X stays put), so this many steps means too many points or none
     // that advance.
-    if (steps > 2.5 * MaxWalkPoints)
+    if (steps > 2.5 * kMaxWalkPoints)
         RefuseWalk();
 
     const Extended largest = std::fmax(std::fabs(static_cast<Extended>(start)), std::fabs(bound));
@@ -100,9 +100,9 @@ void CheckWalk(double start, double end, double step)
         // accumulated abscissas drift from start + i * step by only a few steps.
         const Extended estimate = std::floor(steps) + 1;
         const Extended margin = steps * (spacing / step) + 2;
-        if (estimate + margin <= MaxWalkPoints)
+        if (estimate + margin <= kMaxWalkPoints)
             return;
-        if (estimate - margin > MaxWalkPoints)
+        if (estimate - margin > kMaxWalkPoints)
             RefuseWalk();
     }
     // Close to the limit, or a step near the spacing of the doubles: count exactly.
@@ -147,18 +147,17 @@ void EvaluateLanes(const double* c, const double* x, double* y)
 template <std::size_t n>
 void EvaluateDegree(const double* c, const double* xs, double* ys, std::size_t count)
 {
-    constexpr std::size_t Lanes = 8;
+    constexpr std::size_t kLanes = 8;
     std::size_t i = 0;
-    for (; i + Lanes <= count; i += Lanes)
-        EvaluateLanes<Lanes, n>(c, xs + i, ys + i);
+    for (; i + kLanes <= count; i += kLanes)
+        EvaluateLanes<kLanes, n>(c, xs + i, ys + i);
     for (; i < count; ++i)
         EvaluateLanes<1, n>(c, xs + i, ys + i);
 }
 
 void Evaluate(const std::vector<double>& c, const double* xs, double* ys, std::size_t count)
 {
-    const std::size_t n = c.size() - 1;
-    switch (n) {
+    switch (c.size() - 1) {
     case 0: return EvaluateDegree<0>(c.data(), xs, ys, count);
     case 1: return EvaluateDegree<1>(c.data(), xs, ys, count);
     case 2: return EvaluateDegree<2>(c.data(), xs, ys, count);
@@ -167,15 +166,6 @@ void Evaluate(const std::vector<double>& c, const double* xs, double* ys, std::s
     case 5: return EvaluateDegree<5>(c.data(), xs, ys, count);
     case 6: return EvaluateDegree<6>(c.data(), xs, ys, count);
     case 7: return EvaluateDegree<7>(c.data(), xs, ys, count);
-    default:
-        // Beyond the program's seven: one point at a time.
-        for (std::size_t i = 0; i < count; ++i) {
-            try {
-                ys[i] = PolynomialValue(c, xs[i]);
-            } catch (const EOverflow&) {
-                ys[i] = INFINITY;
-            }
-        }
     }
 }
 
@@ -186,7 +176,7 @@ double FillWalkBlock(const std::vector<double>& c, double x, Extended bound, dou
     std::size_t m = 0;
     bool abscissaOverflow = false;
     block.done = false;
-    while (m < WalkBlock::Capacity) {
+    while (m < WalkBlock::kCapacity) {
         if (!(bound >= x)) {
             block.done = true;
             break;
@@ -202,17 +192,12 @@ double FillWalkBlock(const std::vector<double>& c, double x, Extended bound, dou
 
     block.count = m;
     block.overflow = abscissaOverflow;
-    if (c.empty()) {
-        for (std::size_t i = 0; i < m; ++i)
-            block.ys[i] = 0.0;
-    } else {
-        Evaluate(c, block.xs, block.ys, m);
-        for (std::size_t i = 0; i < m; ++i) {
-            if (!std::isfinite(block.ys[i])) {
-                block.count = i;
-                block.overflow = true;
-                break;
-            }
+    Evaluate(c, block.xs, block.ys, m);
+    for (std::size_t i = 0; i < m; ++i) {
+        if (!std::isfinite(block.ys[i])) {
+            block.count = i;
+            block.overflow = true;
+            break;
         }
     }
     block.done = block.done || block.overflow;

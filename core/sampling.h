@@ -19,29 +19,32 @@ double StepFromAccuracy(int p);
 double PolynomialValue(const std::vector<double>& c, double x);
 
 // The most points a walk may emit.
-inline constexpr double MaxWalkPoints = 10'000'000;
+inline constexpr double kMaxWalkPoints = 10'000'000;
 
 // Refuses, before anything is emitted, a walk that would emit more than
-// MaxWalkPoints points or whose step cannot advance X somewhere on the way
-// (throws Exception with the message the user sees). Never raises EOverflow itself.
+// kMaxWalkPoints points or whose step cannot advance X somewhere on the way
+// (throws EWalkRefused with the message the user sees). Never raises EOverflow itself.
 void CheckWalk(double start, double end, double step);
 
 namespace detail {
 // Abscissas and values of the walk, a block at a time.
 struct WalkBlock {
-    static constexpr std::size_t Capacity = 512;
-    double xs[Capacity];
-    double ys[Capacity];
+    static constexpr std::size_t kCapacity = 512;
+    double xs[kCapacity];
+    double ys[kCapacity];
     std::size_t count = 0; // points ready to emit
     bool overflow = false; // the walk stops with EOverflow after them
     bool done = false;     // the bound is passed
 };
 
-// Fills the next block, starting at x, and returns the abscissa after it.
+// Fills the next block, starting at x, and returns the abscissa after it. c holds 1 to 8
+// coefficients, as Walk requires.
 double FillWalkBlock(const std::vector<double>& c, double x, Extended bound, double step, WalkBlock& block);
 } // namespace detail
 
 // Emits (X, Y) for X = start, start + step, ... (X accumulated as a stored double)
+// and Y = PolynomialValue(c, X), for a polynomial of degree 0 to 7: c holds 1 to 8
+// coefficients, highest power first (the main window's grid has no more columns).
 // while end + step, unrounded, is not below X. An overflow of X + step or of Y
 // raises EOverflow after the points already emitted.
 template <typename OnPoint>

@@ -2,5 +2,5 @@
 #pragma once
 
 // The about window shows these and hands them to the desktop as they are.
-inline constexpr char ContactAddress[] = "krzywnik@example.org";
-inline constexpr char WebPage[] = "https://example.org/krzywnik";
+inline constexpr char kContactAddress[] = "krzywnik@example.org";
+inline constexpr char kWebPage[] = "https://example.org/krzywnik";

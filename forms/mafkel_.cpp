@@ -38,6 +38,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     connect(help, &QShortcut::activated, this, &TForm1::Image1Click);
 }
 
+// The window's own name for the core's power; the step and the walk call the core directly.
 double TForm1::Power(int k, double base) const
 {
     return ::Power(k, base);
@@ -53,7 +54,7 @@ void TForm1::UpdateGrid()
 
 void TForm1::ShowStep()
 {
-    const std::string step = FloatToStr(Power(-UpDown2->position(), 10.0), DecimalSeparator());
+    const std::string step = FloatToStr(StepFromAccuracy(UpDown2->position()), DecimalSeparator());
     Edit4->SetText(step);
     Edit4->setAccessibleDescription(QStringLiteral("Krok próbkowania: %1").arg(QString::fromStdString(step)));
 }

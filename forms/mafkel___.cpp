@@ -16,8 +16,8 @@ TForm3::TForm3(QWidget* parent) : TForm(parent)
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     ApplyFormProperties(this);
-    Label5->setText(QString::fromUtf8(ContactAddress));
-    Label6->setText(QString::fromUtf8(WebPage));
+    Label5->setText(QString::fromUtf8(kContactAddress));
+    Label6->setText(QString::fromUtf8(kWebPage));
     // Escape closes it as a click does, so that a keyboard user who opened it with F1 can
     // leave it; no other key does anything.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -40,14 +40,14 @@ void TForm3::FormClick()
 void TForm3::Label5Click()
 {
     Guarded([] {
-        const std::string request = std::string("mailto:") + ContactAddress + "?subject=Temacik";
+        const std::string request = std::string("mailto:") + kContactAddress + "?subject=Temacik";
         ShellExecuteA(GetDesktopWindow(), "open", request.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     });
 }
 
 void TForm3::Label6Click()
 {
-    ShellExecuteA(GetDesktopWindow(), "open", WebPage, nullptr, nullptr, SW_SHOWNORMAL);
+    Guarded([] { ShellExecuteA(GetDesktopWindow(), "open", kWebPage, nullptr, nullptr, SW_SHOWNORMAL); });
 }
 
 namespace {

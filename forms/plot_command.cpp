@@ -15,12 +15,12 @@
 
 namespace {
 
-const QString ErrorCaption = QStringLiteral("Blad");
-constexpr TColor PointColour = 0xFF0000; // blue, whatever the series' own colour
+const QString kErrorCaption = QStringLiteral("Blad");
+constexpr TColor kPointColour = clBlue; // whatever the series' own colour
 
 void ShowError(const QString& text)
 {
-    Application->MessageBox(text, ErrorCaption, MB_OK | MB_ICONERROR);
+    Application->MessageBox(text, kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
 // Converts a field's text only to see that it is a number; a bad one moves the focus
@@ -38,7 +38,7 @@ bool FieldIsNumber(TEdit* field, const char* name, char32_t separator)
 }
 
 // Walks this long or longer show the busy pointer.
-constexpr double BusyPoints = 200'000;
+constexpr double kBusyPoints = 200'000;
 
 } // namespace
 
@@ -69,9 +69,7 @@ void TForm1::PlotCommand()
     // A walk that could not finish is refused before the chart loses its points.
     try {
         CheckWalk(X, XEnd, Step);
-    } catch (const EMathError&) {
-        throw;
-    } catch (const Exception& refusal) {
+    } catch (const EWalkRefused& refusal) {
         Edit4->setFocus();
         ShowError(QString::fromStdString(refusal.Message()));
         return;
@@ -84,12 +82,12 @@ void TForm1::PlotCommand()
         coefficients[static_cast<std::size_t>(j)] = Coefficient;
     }
 
-    const BusyCursor busy((static_cast<long double>(XEnd) - X) / Step > BusyPoints);
+    const BusyCursor busy((static_cast<long double>(XEnd) - X) / Step > kBusyPoints);
     Form2->Chart1->Series(0)->Clear();
     Walk(coefficients, X, XEnd, Step, [this](double x, double y) {
         X = x;
         Y = y;
-        Form2->Chart1->Series(0)->AddXY(X, Y, {}, PointColour);
+        Form2->Chart1->Series(0)->AddXY(X, Y, {}, kPointColour);
         Form2->SetVisible(true);
     });
 }

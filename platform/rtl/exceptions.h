@@ -22,6 +22,13 @@ public:
     using Exception::Exception;
 };
 
+// A plot refused before it starts: its walk would emit too many points or could not
+// advance.
+class EWalkRefused : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Base of the floating-point errors.
 class EMathError : public Exception {
 public:

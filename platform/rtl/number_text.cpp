@@ -1,6 +1,7 @@
 // Number text: reading and writing numbers by hand-written rules, free of the C locale.
 #include "platform/rtl/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +44,9 @@ locale_t CLocale()
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     return c;
 }
+
+// Beyond ±4951, the extended format's exponents with its subnormals, and well inside an int.
+constexpr int kLongestExponent = 500;
 
 [[noreturn]] void NotANumber(std::string_view text)
 {
@@ -88,9 +92,10 @@ bool Canonical(std::string_view text, std::string_view separator, std::string& o
         bool negative = false;
         if (i < end && (text[i] == '+' || text[i] == '-'))
             negative = text[i++] == '-';
-        // Digits are read only until the exponent reaches 500; one more is left over.
+        // Digits are read only until the exponent passes any the extended range could
+        // use; one more is left over, and the text is then no number.
         int exponent = 0;
-        while (i < end && IsDigit(text[i]) && exponent < 500)
+        while (i < end && IsDigit(text[i]) && exponent < kLongestExponent)
             exponent = exponent * 10 + (text[i++] - '0');
         out += negative ? "e-" : "e";
         out += std::to_string(exponent);
@@ -123,7 +128,10 @@ struct Digits {
     int exponent = 0;
 };
 
-// Scientific digits of |value| ("d.ddd...e+XX"), locale-free.
+// Where the digits after the point start in Scientific's text: after the first digit and the point.
+constexpr std::size_t kFractionStart = 2;
+
+// Scientific digits of |value| ("d.ddd...e+XX"), locale-free, precision digits after the point.
 std::string Scientific(double magnitude, int precision)
 {
     char buffer[1024];
@@ -132,18 +140,24 @@ std::string Scientific(double magnitude, int precision)
     return std::string(buffer, result.ptr);
 }
 
+// Six correctly rounded digits more decide the rounding unless they end in a bare
+// tie, which only the exact expansion can settle: a double's has at most 767
+// significant digits, so this many after the point are exact.
+constexpr int kGuardDigits = 6;
+constexpr int kExactPrecision = 800;
+
 Digits RoundTo(double magnitude, int count)
 {
-    // Six correctly rounded digits more decide the rounding unless they end in
-    // a bare tie, which only the exact expansion (at most 767 digits) can settle.
     const std::size_t wanted = static_cast<std::size_t>(count);
-    const std::string text = Scientific(magnitude, count + 5);
-    const std::string all = text.substr(0, 1) + text.substr(2, wanted + 5);
-    int exponent = std::atoi(text.c_str() + 2 + wanted + 5 + 1);
+    const std::size_t fraction = wanted - 1 + kGuardDigits; // digits after the point
+    const std::string text = Scientific(magnitude, static_cast<int>(fraction));
+    const std::string all = text.substr(0, 1) + text.substr(kFractionStart, fraction);
+    int exponent = std::atoi(text.c_str() + kFractionStart + fraction + 1); // past the 'e'
     const std::string tail = all.substr(wanted);
-    bool up = tail > "500000";
-    if (tail == "500000")
-        up = Scientific(magnitude, 800)[2 + wanted - 1] >= '5'; // the exact next digit
+    const std::string tie = "5" + std::string(kGuardDigits - 1, '0');
+    bool up = tail > tie;
+    if (tail == tie)
+        up = Scientific(magnitude, kExactPrecision)[kFractionStart + wanted - 1] >= '5'; // the exact next digit
     std::string digits = all.substr(0, wanted);
     if (up) {
         int k = count - 1;
@@ -164,6 +178,18 @@ Digits RoundTo(double magnitude, int count)
 
 } // namespace
 
+namespace {
+// The general format writes a number without an exponent from 0.0001 up to below 10^15,
+// that is while 0.d1d2... * 10^e has e in this range.
+constexpr long kPlainFrom = -3;
+constexpr long kPlainTo = 15;
+
+// A double needs at most 17 significant digits to be told from its neighbours; the
+// display shows 15.
+constexpr int kMostDigits = 17;
+constexpr int kShownDigits = 15;
+} // namespace
+
 std::string DecimalToStr(bool negative, std::string_view digits, int exponent, char32_t separator)
 {
     while (digits.size() > 1 && digits.back() == '0')
@@ -177,7 +203,7 @@ std::string DecimalToStr(bool negative, std::string_view digits, int exponent, c
     if (negative)
         out += '-';
     const long e = static_cast<long>(exponent) + 1; // the value as 0.d1d2... * 10^e
-    if (e >= -3 && e <= 15) {
+    if (e >= kPlainFrom && e <= kPlainTo) {
         if (e > 0) {
             const std::size_t whole = static_cast<std::size_t>(e);
             if (digits.size() <= whole) {
@@ -214,12 +240,12 @@ std::string FloatToStrDigits(double value, int significantDigits, char32_t separ
         return value > 0 ? "INF" : "-INF";
     if (value == 0.0)
         return "0";
-    const int count = significantDigits < 1 ? 1 : significantDigits > 17 ? 17 : significantDigits;
+    const int count = std::clamp(significantDigits, 1, kMostDigits);
     const auto [digits, exponent] = RoundTo(std::fabs(value), count);
     return DecimalToStr(value < 0, digits, exponent, separator);
 }
 
 std::string FloatToStr(double value, char32_t separator)
 {
-    return FloatToStrDigits(value, 15, separator);
+    return FloatToStrDigits(value, kShownDigits, separator);
 }

@@ -22,6 +22,9 @@ constexpr int kZoomMilliseconds = 200;
 // pass or two more settles them (a second is needed when the size changed).
 constexpr int kLayoutPasses = 4;
 
+// Room between the read-out's text and the edge of its box: left, top, right, bottom.
+const QMargins kReadoutPadding(4, 2, 4, 2);
+
 // The face the chart keeps when the palette's would not do.
 const QColor kLightFace(0xF0, 0xF0, 0xF0);
 
@@ -69,7 +72,7 @@ TChart::TChart(QWidget* parent)
     readout_->position->setType(QCPItemPosition::ptAxisRectRatio);
     readout_->position->setCoords(1, 0);
     readout_->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
-    readout_->setPadding(QMargins(4, 2, 4, 2));
+    readout_->setPadding(kReadoutPadding);
     readout_->setVisible(false);
     ApplyPalette();
 
@@ -149,7 +152,7 @@ void TChart::updateLayout()
     if (dataChanged_) {
         dataChanged_ = false;
         for (const auto& series : series_)
-            series->changed_ = false;
+            series->ChangeTaken();
         if (!zoomed_) {
             zoomAnimation_.stop();
             const auto [x, y] = DataViews();

@@ -116,7 +116,7 @@ private:
     void PointerAt(QPointF position, bool over);
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
-    QMargins marginPercent_{1, 1, 1, 1};
+    QMargins marginPercent_{1, 1, 1, 1}; // per cent of the chart's size, as SetMargins documents
     bool animatedZoom_ = true;
     bool zoomed_ = false;
     bool dataChanged_ = false;

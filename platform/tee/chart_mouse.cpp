@@ -2,6 +2,7 @@
 #include "platform/tee/chart.h"
 
 #include <QRubberBand>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -247,7 +248,7 @@ void TChart::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TChart::wheelEvent(QWheelEvent* event)
 {
-    const double notches = event->angleDelta().y() / 120.0;
+    const double notches = event->angleDelta().y() / double(QWheelEvent::DefaultDeltasPerStep);
     if (notches == 0) {
         event->ignore();
         return;

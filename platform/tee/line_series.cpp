@@ -25,15 +25,15 @@ void TLineSeries::Clear()
     Changed();
 }
 
-int TLineSeries::AddXY(double x, double y, std::string_view label, TColor colour)
+int TLineSeries::AddXY(double x, double y, std::string_view label, TColor color)
 {
     const std::size_t size = store_.Size();
     std::size_t index = size;
     if (size == 0 || !(x < store_.X()[size - 1])) {
-        store_.Append(x, y, colour);
+        store_.Append(x, y, color);
     } else {
         index = static_cast<std::size_t>(std::upper_bound(store_.X(), store_.X() + size, x) - store_.X());
-        store_.Insert(index, x, y, colour);
+        store_.Insert(index, x, y, color);
         summary_.Invalidate(index);
         const int moved = static_cast<int>(index);
         for (auto it = labels_.rbegin(); it != labels_.rend() && it->first >= moved; ++it)
@@ -49,9 +49,9 @@ int TLineSeries::AddXY(double x, double y, std::string_view label, TColor colour
     return result;
 }
 
-void TLineSeries::SetSeriesColor(TColor colour)
+void TLineSeries::SetSeriesColor(TColor color)
 {
-    seriesColour_ = colour;
+    seriesColor_ = color;
     Changed();
 }
 
@@ -75,7 +75,7 @@ double TLineSeries::YValue(int index) const
 TColor TLineSeries::ValueColor(int index) const
 {
     const TColor own = store_.Colours()[CheckedIndex(index)];
-    return own == clTeeColor ? seriesColour_ : own;
+    return own == clTeeColor ? seriesColor_ : own;
 }
 
 std::string TLineSeries::Label(int index) const

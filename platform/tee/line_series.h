@@ -14,8 +14,8 @@
 class TChart;
 
 // A point appended with this colour has no colour of its own and is drawn in
-// the series colour. It lies outside both the 0x00BBGGRR range and the system
-// colours, so no real colour can be mistaken for it.
+// the series colour. It lies outside the 0x00BBGGRR range, so no real colour can
+// be mistaken for it.
 inline constexpr TColor clTeeColor = 0x20000000;
 
 // Created and owned by a TChart (TChart::AddSeries). Changing the points marks
@@ -32,10 +32,10 @@ public:
     // Stores the point and returns its index. A point whose X is not smaller
     // than the last one's goes to the end; a smaller X goes just after the last
     // point whose X is not larger. Y, label and colour go to the same index.
-    int AddXY(double x, double y, std::string_view label = {}, TColor colour = clTeeColor);
+    int AddXY(double x, double y, std::string_view label = {}, TColor color = clTeeColor);
 
-    TColor SeriesColor() const { return seriesColour_; }
-    void SetSeriesColor(TColor colour);
+    TColor SeriesColor() const { return seriesColor_; }
+    void SetSeriesColor(TColor color);
 
     int Count() const { return static_cast<int>(store_.Size()); }
     double XValue(int index) const;
@@ -56,6 +56,8 @@ private:
     explicit TLineSeries(TChart& chart);
 
     void Changed();
+    // The chart has taken the change into its next repaint: the next one queues another.
+    void ChangeTaken() { changed_ = false; }
     std::size_t CheckedIndex(int index) const;
     // The block summaries, brought up to date with the points.
     const BlockSummary& Summary() const;
@@ -66,6 +68,6 @@ private:
     // Almost every label is empty, so only the others are kept: (index, text), sorted by index.
     std::vector<std::pair<int, std::string>> labels_;
     mutable BlockSummary summary_;
-    TColor seriesColour_ = clRed;
+    TColor seriesColor_ = clRed;
     bool changed_ = false; // a repaint is queued and the chart has not yet taken the change
 };

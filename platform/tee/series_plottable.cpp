@@ -10,10 +10,11 @@
 
 namespace {
 
-// The series holds true values; the axes hold them in units of a power of two.
-class AxesMapping final : public AxisMapping {
+// From the series' true values to pixels, through the axes, which hold them in units of
+// a power of two.
+class TrueValueMapping final : public AxisMapping {
 public:
-    AxesMapping(const QCPAxis& key, const AxisView& keyView, const QCPAxis& value, const AxisView& valueView)
+    TrueValueMapping(const QCPAxis& key, const AxisView& keyView, const QCPAxis& value, const AxisView& valueView)
         : key_(key), value_(value), keyToAxis_(std::ldexp(1.0, -keyView.exponent)),
           keyToTrue_(std::ldexp(1.0, keyView.exponent)), valueToAxis_(std::ldexp(1.0, -valueView.exponent))
     {
@@ -21,12 +22,7 @@ public:
     double KeyToPixel(double k) const override { return key_.coordToPixel(k * keyToAxis_); }
     double PixelToKey(double pixel) const override { return key_.pixelToCoord(pixel) * keyToTrue_; }
     double ValueToPixel(double v) const override { return value_.coordToPixel(v * valueToAxis_); }
-    bool KeysDescend() const override
-    {
-        // A vertical axis grows upwards, towards smaller pixels.
-        const bool vertical = key_.orientation() == Qt::Vertical;
-        return key_.rangeReversed() != vertical;
-    }
+    bool KeysDescend() const override { return key_.rangeReversed(); }
 
 private:
     const QCPAxis& key_;
@@ -144,10 +140,8 @@ void SeriesPlottable::draw(QCPPainter* painter)
     begin = begin > 0 ? begin - 1 : 0;
     end = std::min(n, end + 1);
 
-    const bool horizontal = keyAxis->orientation() == Qt::Horizontal;
-    QRectF bounds = QRectF(clipRect()).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
-    if (!horizontal)
-        bounds = bounds.transposed();
+    // The chart draws its series along the bottom axis: keys are horizontal pixels.
+    const QRectF bounds = QRectF(clipRect()).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
 
     // Columns are counted in device pixels, so a high-density screen or a
     // scaled export still gets every column it can show; the offset carries
@@ -155,8 +149,8 @@ void SeriesPlottable::draw(QCPPainter* painter)
     applyDefaultAntialiasingHint(painter);
     const QTransform& transform = painter->worldTransform();
     const double deviceRatio = painter->device()->devicePixelRatioF();
-    double pixelRatio = deviceRatio * (horizontal ? transform.m11() : transform.m22());
-    double pixelOffset = deviceRatio * (horizontal ? transform.dx() : transform.dy());
+    double pixelRatio = deviceRatio * transform.m11();
+    double pixelOffset = deviceRatio * transform.dx();
     if (!(pixelRatio > 0) || !std::isfinite(pixelRatio + pixelOffset)) {
         // A mirrored or degenerate transform: count columns in plain pixels.
         pixelRatio = 1;
@@ -164,11 +158,8 @@ void SeriesPlottable::draw(QCPPainter* painter)
     }
 
     const LineSource source{x, points.Y(), points.Colours(), &series_.Summary(), series_.SeriesColor(), clTeeColor};
-    BuildLinePath(source, begin, end, AxesMapping(*keyAxis, keyView, *valueAxis, valueView), pixelRatio, pixelOffset,
-                  bounds, path_);
-    if (!horizontal)
-        for (QPointF& p : path_.points)
-            p = p.transposed();
+    BuildLinePath(source, begin, end, TrueValueMapping(*keyAxis, keyView, *valueAxis, valueView), pixelRatio,
+                  pixelOffset, bounds, path_);
 
     QPen pen = mPen;
     for (const LineStroke& stroke : path_.strokes) {

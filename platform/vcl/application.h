@@ -17,9 +17,6 @@ class Exception;
 // Message box flags, as the windows pass them.
 inline constexpr int MB_OK = 0x00;
 inline constexpr int MB_ICONERROR = 0x10;
-inline constexpr int MB_ICONQUESTION = 0x20;
-inline constexpr int MB_ICONWARNING = 0x30;
-inline constexpr int MB_ICONINFORMATION = 0x40;
 inline constexpr int IDOK = 1;
 
 class TApplication : public QApplication {
@@ -56,7 +53,8 @@ public:
     void Run();
     void Terminate();
 
-    // A modal box with one OK button, owned by the active window.
+    // A modal box with one OK button, owned by the active window; MB_ICONERROR in
+    // flags gives it the error icon, otherwise it has none.
     int MessageBox(const QString& text, const QString& caption, int flags);
 
     // The default error display: the message, with a full stop where it lacks one,

@@ -54,11 +54,11 @@ TColor TLabel::FontColor() const
     return FromQColor(palette().color(QPalette::WindowText));
 }
 
-void TLabel::SetFontColor(TColor colour)
+void TLabel::SetFontColor(TColor color)
 {
     QPalette changed = palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        changed.setColor(role, ToQColor(colour));
+        changed.setColor(role, ToQColor(color));
     setPalette(changed);
 }
 

@@ -31,7 +31,7 @@ public:
     QRect TextRect() const;
 
     TColor FontColor() const;
-    void SetFontColor(TColor colour);
+    void SetFontColor(TColor color);
     TFontStyles FontStyle() const;
     // Replaces the whole style: flags left out are switched off.
     void SetFontStyle(TFontStyles style);

@@ -17,30 +17,30 @@ class TStringGrid::Store : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    int columns() const { return shown; }
+    int Columns() const { return shown_; }
 
-    void setColumns(int count)
+    void SetColumns(int count)
     {
-        if (count > shown) {
-            beginInsertColumns({}, shown, count - 1);
-            shown = count;
+        if (count > shown_) {
+            beginInsertColumns({}, shown_, count - 1);
+            shown_ = count;
             endInsertColumns();
-        } else if (count < shown) {
-            beginRemoveColumns({}, count, shown - 1);
-            shown = count;
+        } else if (count < shown_) {
+            beginRemoveColumns({}, count, shown_ - 1);
+            shown_ = count;
             endRemoveColumns();
         }
     }
 
-    QString text(int col, int row) const
+    QString Text(int col, int row) const
     {
-        const std::vector<QString>& texts = row == 0 ? header : cells;
+        const std::vector<QString>& texts = row == 0 ? header_ : cells_;
         return col < static_cast<int>(texts.size()) ? texts[col] : QString();
     }
 
-    void setText(int col, int row, const QString& text)
+    void SetText(int col, int row, const QString& text)
     {
-        std::vector<QString>& texts = row == 0 ? header : cells;
+        std::vector<QString>& texts = row == 0 ? header_ : cells_;
         if (col >= static_cast<int>(texts.size())) {
             if (text.isEmpty())
                 return;
@@ -49,7 +49,7 @@ public:
         if (texts[col] == text)
             return;
         texts[col] = text;
-        if (col >= shown)
+        if (col >= shown_)
             return;
         if (row == 0) {
             emit headerDataChanged(Qt::Horizontal, col, col);
@@ -60,7 +60,7 @@ public:
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_; }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -69,12 +69,12 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return text(index.column(), 1);
+            return Text(index.column(), 1);
         case Qt::AccessibleTextRole:
             // A screen reader names a cell by its header, x^n, and reads the coefficient after it.
-            return text(index.column(), 0);
+            return Text(index.column(), 0);
         case Qt::AccessibleDescriptionRole:
-            return text(index.column(), 1).isEmpty() ? QStringLiteral("pusty") : text(index.column(), 1);
+            return Text(index.column(), 1).isEmpty() ? QStringLiteral("pusty") : Text(index.column(), 1);
         default:
             return {};
         }
@@ -84,7 +84,7 @@ public:
     {
         if (!index.isValid() || role != Qt::EditRole)
             return false;
-        setText(index.column(), 1, value.toString());
+        SetText(index.column(), 1, value.toString());
         return true;
     }
 
@@ -92,7 +92,7 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        return text(section, 0);
+        return Text(section, 0);
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -103,9 +103,9 @@ public:
     }
 
 private:
-    int shown = 1;
-    std::vector<QString> header;
-    std::vector<QString> cells;
+    int shown_ = 1;
+    std::vector<QString> header_;
+    std::vector<QString> cells_;
 };
 
 namespace {
@@ -142,9 +142,9 @@ public:
 
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent)
-    , store(new Store(this))
+    , store_(new Store(this))
 {
-    setModel(store);
+    setModel(store_);
     setItemDelegate(new LiveDelegate(this));
 
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -173,22 +173,22 @@ TStringGrid::TStringGrid(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
 
-    setDefaultColWidth(defaultWidth);
-    setDefaultRowHeight(defaultHeight);
-    setCurrentIndex(store->index(0, 0));
+    setDefaultColWidth(defaultWidth_);
+    setDefaultRowHeight(defaultHeight_);
+    setCurrentIndex(store_->index(0, 0));
 
     // Tab stays in the grid; Ctrl+Tab and Ctrl+Shift+Tab leave it, from a cell or its editor.
     auto* out = new QShortcut(this);
     out->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab)});
     out->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(out, &QShortcut::activated, this, [this] { leaveGrid(true); });
+    connect(out, &QShortcut::activated, this, [this] { LeaveGrid(true); });
     auto* back = new QShortcut(this);
     back->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     back->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(back, &QShortcut::activated, this, [this] { leaveGrid(false); });
+    connect(back, &QShortcut::activated, this, [this] { LeaveGrid(false); });
 }
 
-void TStringGrid::leaveGrid(bool forward)
+void TStringGrid::LeaveGrid(bool forward)
 {
     // The window's tab chain, from the grid on, past the grid's own parts.
     QWidget* candidate = this;
@@ -207,7 +207,7 @@ void TStringGrid::leaveGrid(bool forward)
 
 int TStringGrid::colCount() const
 {
-    return store->columns();
+    return store_->Columns();
 }
 
 void TStringGrid::setColCount(int count)
@@ -215,62 +215,62 @@ void TStringGrid::setColCount(int count)
     count = std::max(count, 1);
     const int before = colCount();
     const int currentCol = currentIndex().isValid() ? currentIndex().column() : 0;
-    store->setColumns(count);
+    store_->SetColumns(count);
     if (count > before)
-        applyColWidths(before);
+        ApplyColWidths(before);
     // A current cell in a removed column moves to the last one left.
     if (!currentIndex().isValid() || currentCol >= count)
-        setCurrentIndex(store->index(0, std::min(currentCol, count - 1)));
+        setCurrentIndex(store_->index(0, std::min(currentCol, count - 1)));
 }
 
 void TStringGrid::setDefaultColWidth(int width)
 {
-    defaultWidth = std::max(width, 0);
-    widths.clear();
-    horizontalHeader()->setDefaultSectionSize(defaultWidth + gridLineWidth);
+    defaultWidth_ = std::max(width, 0);
+    widths_.clear();
+    horizontalHeader()->setDefaultSectionSize(defaultWidth_ + kGridLineWidth);
     for (int col = 0; col < colCount(); ++col)
-        horizontalHeader()->resizeSection(col, defaultWidth + gridLineWidth);
+        horizontalHeader()->resizeSection(col, defaultWidth_ + kGridLineWidth);
 }
 
 void TStringGrid::setDefaultRowHeight(int height)
 {
-    defaultHeight = std::max(height, 0);
-    horizontalHeader()->setFixedHeight(defaultHeight + gridLineWidth);
-    verticalHeader()->setDefaultSectionSize(defaultHeight + gridLineWidth);
-    verticalHeader()->resizeSection(0, defaultHeight + gridLineWidth);
+    defaultHeight_ = std::max(height, 0);
+    horizontalHeader()->setFixedHeight(defaultHeight_ + kGridLineWidth);
+    verticalHeader()->setDefaultSectionSize(defaultHeight_ + kGridLineWidth);
+    verticalHeader()->resizeSection(0, defaultHeight_ + kGridLineWidth);
 }
 
 int TStringGrid::colWidth(int col) const
 {
     if (col < 0)
         return 0;
-    if (col < static_cast<int>(widths.size()) && widths[col] > 0)
-        return widths[col];
-    return defaultWidth;
+    if (col < static_cast<int>(widths_.size()) && widths_[col] > 0)
+        return widths_[col];
+    return defaultWidth_;
 }
 
 void TStringGrid::setColWidth(int col, int width)
 {
     if (col < 0)
         return;
-    if (col >= static_cast<int>(widths.size()))
-        widths.resize(col + 1, 0);
-    widths[col] = std::max(width, 1);
+    if (col >= static_cast<int>(widths_.size()))
+        widths_.resize(col + 1, 0);
+    widths_[col] = std::max(width, 1);
     if (col < colCount())
-        horizontalHeader()->resizeSection(col, widths[col] + gridLineWidth);
+        horizontalHeader()->resizeSection(col, widths_[col] + kGridLineWidth);
 }
 
-void TStringGrid::applyColWidths(int from)
+void TStringGrid::ApplyColWidths(int from)
 {
     for (int col = from; col < colCount(); ++col)
-        horizontalHeader()->resizeSection(col, colWidth(col) + gridLineWidth);
+        horizontalHeader()->resizeSection(col, colWidth(col) + kGridLineWidth);
 }
 
 QString TStringGrid::Cells(int col, int row) const
 {
     if (col < 0 || row < 0 || row >= rowCount())
         return {};
-    return store->text(col, row);
+    return store_->Text(col, row);
 }
 
 std::string TStringGrid::CellsUtf8(int col, int row) const
@@ -282,7 +282,7 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0 || row >= rowCount())
         return;
-    store->setText(col, row, text);
+    store_->SetText(col, row, text);
 }
 
 void TStringGrid::SetCells(int col, int row, std::string_view utf8)

@@ -20,7 +20,7 @@ class TStringGrid : public QTableView
     Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
 
 public:
-    static constexpr int gridLineWidth = 1;
+    static constexpr int kGridLineWidth = 1;
 
     explicit TStringGrid(QWidget* parent = nullptr);
 
@@ -32,9 +32,9 @@ public:
     int fixedRows() const { return 1; }
     int fixedCols() const { return 0; }
 
-    int defaultColWidth() const { return defaultWidth; }
+    int defaultColWidth() const { return defaultWidth_; }
     void setDefaultColWidth(int width);
-    int defaultRowHeight() const { return defaultHeight; }
+    int defaultRowHeight() const { return defaultHeight_; }
     void setDefaultRowHeight(int height);
 
     // A width for one column, also for a column beyond the count (applied once it exists).
@@ -62,12 +62,12 @@ protected:
 private:
     class Store;
 
-    void applyColWidths(int from);
+    void ApplyColWidths(int from);
     // Gives the focus to the next (or the previous) tab stop of the window outside the grid.
-    void leaveGrid(bool forward);
+    void LeaveGrid(bool forward);
 
-    Store* store;
-    int defaultWidth = 64;
-    int defaultHeight = 24;
-    std::vector<int> widths; // per column, 0 for the default
+    Store* store_;
+    int defaultWidth_ = 64;
+    int defaultHeight_ = 24;
+    std::vector<int> widths_; // per column, 0 for the default
 };

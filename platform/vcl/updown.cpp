@@ -13,6 +13,20 @@
 
 namespace {
 
+// The native control's size beside a one-line field at 96 dpi.
+constexpr QSize kNativeSize(16, 26);
+
+// The arrow glyph keeps this much of each button clear: a fifth of its width at the
+// sides (at least kGlyphInset) and kGlyphInset above and below.
+constexpr int kGlyphInset = 2;
+constexpr int kGlyphSideShare = 5;
+
+// A pressed button's glyph moves this far right and down, as pressed buttons do.
+constexpr int kPressedShift = 1;
+
+// The focus frame sits this far inside the edge.
+constexpr int kFocusInset = 1;
+
 bool IsStepKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down;
@@ -28,133 +42,133 @@ TUpDown::TUpDown(QWidget* parent)
     // give it the focus.
     setFocusPolicy(Qt::NoFocus);
     // A child by name, so that whoever watches a hold can count its ticks.
-    repeatTimer.setParent(this);
-    repeatTimer.setObjectName(QStringLiteral("repeat"));
-    repeatTimer.setSingleShot(true);
-    connect(&repeatTimer, &QTimer::timeout, this, &TUpDown::repeat);
+    repeatTimer_.setParent(this);
+    repeatTimer_.setObjectName(QStringLiteral("repeat"));
+    repeatTimer_.setSingleShot(true);
+    connect(&repeatTimer_, &QTimer::timeout, this, &TUpDown::Repeat);
 }
 
 void TUpDown::setMin(int value)
 {
-    minimum = value;
-    setPosition(current);
+    minimum_ = value;
+    setPosition(current_);
 }
 
 void TUpDown::setMax(int value)
 {
-    maximum = value;
-    setPosition(current);
+    maximum_ = value;
+    setPosition(current_);
 }
 
 void TUpDown::setPosition(int value)
 {
     // A range given as max below min still bounds the position on both sides.
-    current = std::clamp(value, std::min(minimum, maximum), std::max(minimum, maximum));
-    showInAssociate();
+    current_ = std::clamp(value, std::min(minimum_, maximum_), std::max(minimum_, maximum_));
+    ShowInAssociate();
     NotifyValue();
 }
 
 void TUpDown::StepTo(int value)
 {
-    const int before = current;
+    const int before = current_;
     setPosition(value);
-    if (current != before)
+    if (current_ != before)
         emit Click();
 }
 
 void TUpDown::NotifyValue()
 {
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, current);
+        QAccessibleValueChangeEvent event(this, current_);
         QAccessible::updateAccessibility(&event);
     }
 }
 
 void TUpDown::setIncrement(int value)
 {
-    step = value;
+    step_ = value;
 }
 
 void TUpDown::setWrap(bool value)
 {
-    wraps = value;
+    wraps_ = value;
 }
 
 void TUpDown::setAssociate(const QString& objectName)
 {
-    associateName = objectName;
-    attach(nullptr);
-    associatedEdit();
+    associateName_ = objectName;
+    Attach(nullptr);
+    AssociatedEdit();
 }
 
 void TUpDown::setAssociate(QLineEdit* edit)
 {
-    associateName = edit ? edit->objectName() : QString();
-    attach(edit);
+    associateName_ = edit ? edit->objectName() : QString();
+    Attach(edit);
 }
 
-QLineEdit* TUpDown::associatedEdit()
+QLineEdit* TUpDown::AssociatedEdit()
 {
-    if (!buddy && !associateName.isEmpty()) {
+    if (!buddy_ && !associateName_.isEmpty()) {
         QLineEdit* found = nullptr;
         if (QWidget* parent = parentWidget()) {
-            found = parent->findChild<QLineEdit*>(associateName, Qt::FindDirectChildrenOnly);
+            found = parent->findChild<QLineEdit*>(associateName_, Qt::FindDirectChildrenOnly);
             if (!found)
-                found = window()->findChild<QLineEdit*>(associateName);
+                found = window()->findChild<QLineEdit*>(associateName_);
         }
         if (found)
-            attach(found);
+            Attach(found);
     }
-    return buddy;
+    return buddy_;
 }
 
-void TUpDown::attach(QLineEdit* edit)
+void TUpDown::Attach(QLineEdit* edit)
 {
-    if (buddy == edit)
+    if (buddy_ == edit)
         return;
-    if (buddy)
-        buddy->removeEventFilter(this);
-    buddy = edit;
-    if (buddy) {
-        buddy->installEventFilter(this);
-        showInAssociate();
+    if (buddy_)
+        buddy_->removeEventFilter(this);
+    buddy_ = edit;
+    if (buddy_) {
+        buddy_->installEventFilter(this);
+        ShowInAssociate();
     }
 }
 
-void TUpDown::showInAssociate()
+void TUpDown::ShowInAssociate()
 {
-    if (QLineEdit* edit = associatedEdit())
-        edit->setText(QString::number(current));
+    if (QLineEdit* edit = AssociatedEdit())
+        edit->setText(QString::number(current_));
 }
 
-void TUpDown::userStep(Arrow arrow)
+void TUpDown::UserStep(Arrow arrow)
 {
-    const int low = std::min(minimum, maximum);
-    const int high = std::max(minimum, maximum);
+    const int low = std::min(minimum_, maximum_);
+    const int high = std::max(minimum_, maximum_);
     // In 64 bits, so that a step beyond the int range still lands on an end.
-    long long next = static_cast<long long>(current) + (arrow == Arrow::Up ? step : -static_cast<long long>(step));
+    long long next = static_cast<long long>(current_) + (arrow == Arrow::Up ? step_ : -static_cast<long long>(step_));
     if (next > high)
-        next = wraps ? low : high;
+        next = wraps_ ? low : high;
     else if (next < low)
-        next = wraps ? high : low;
-    if (next == current)
+        next = wraps_ ? high : low;
+    if (next == current_)
         return;
-    current = static_cast<int>(next);
-    showInAssociate();
+    current_ = static_cast<int>(next);
+    ShowInAssociate();
     NotifyValue();
     emit Click();
 }
 
-TUpDown::Arrow TUpDown::arrowAt(const QPoint& point) const
+TUpDown::Arrow TUpDown::ArrowAt(const QPoint& point) const
 {
-    if (arrowRect(Arrow::Up).contains(point))
+    if (ArrowRect(Arrow::Up).contains(point))
         return Arrow::Up;
-    if (arrowRect(Arrow::Down).contains(point))
+    if (ArrowRect(Arrow::Down).contains(point))
         return Arrow::Down;
     return Arrow::None;
 }
 
-QRect TUpDown::arrowRect(Arrow arrow) const
+QRect TUpDown::ArrowRect(Arrow arrow) const
 {
     const int half = height() / 2;
     switch (arrow) {
@@ -167,7 +181,7 @@ QRect TUpDown::arrowRect(Arrow arrow) const
 
 QSize TUpDown::sizeHint() const
 {
-    return QSize(16, 26);
+    return kNativeSize;
 }
 
 void TUpDown::paintEvent(QPaintEvent*)
@@ -176,24 +190,24 @@ void TUpDown::paintEvent(QPaintEvent*)
     for (Arrow arrow : {Arrow::Up, Arrow::Down}) {
         QStyleOptionButton button;
         button.initFrom(this);
-        button.rect = arrowRect(arrow);
+        button.rect = ArrowRect(arrow);
         button.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        const bool sunken = pressedArrow == arrow && pointerOnPressed;
+        const bool sunken = pressedArrow_ == arrow && pointerOnPressed_;
         button.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &painter, this);
 
         QStyleOption indicator = button;
-        const int margin = std::max(2, button.rect.width() / 5);
-        indicator.rect = button.rect.adjusted(margin, 2, -margin, -2);
+        const int margin = std::max(kGlyphInset, button.rect.width() / kGlyphSideShare);
+        indicator.rect = button.rect.adjusted(margin, kGlyphInset, -margin, -kGlyphInset);
         if (sunken)
-            indicator.rect.translate(1, 1);
+            indicator.rect.translate(kPressedShift, kPressedShift);
         style()->drawPrimitive(arrow == Arrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
                                &indicator, &painter, this);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
+        focus.rect = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
@@ -205,25 +219,25 @@ void TUpDown::mousePressEvent(QMouseEvent* event)
         return;
     }
     // As with the native control, a click hands the focus to the field that shows the position.
-    if (QLineEdit* edit = associatedEdit())
+    if (QLineEdit* edit = AssociatedEdit())
         edit->setFocus(Qt::MouseFocusReason);
-    pressedArrow = arrowAt(event->position().toPoint());
-    pointerOnPressed = pressedArrow != Arrow::None;
+    pressedArrow_ = ArrowAt(event->position().toPoint());
+    pointerOnPressed_ = pressedArrow_ != Arrow::None;
     update();
-    if (pressedArrow == Arrow::None)
+    if (pressedArrow_ == Arrow::None)
         return;
-    userStep(pressedArrow);
-    repeatTimer.start(repeatDelay);
+    UserStep(pressedArrow_);
+    repeatTimer_.start(kRepeatDelay);
 }
 
 void TUpDown::mouseMoveEvent(QMouseEvent* event)
 {
-    if (pressedArrow == Arrow::None)
+    if (pressedArrow_ == Arrow::None)
         return;
     // Moving off the held arrow pauses the repeat until the pointer comes back.
-    const bool onPressed = arrowAt(event->position().toPoint()) == pressedArrow;
-    if (onPressed != pointerOnPressed) {
-        pointerOnPressed = onPressed;
+    const bool onPressed = ArrowAt(event->position().toPoint()) == pressedArrow_;
+    if (onPressed != pointerOnPressed_) {
+        pointerOnPressed_ = onPressed;
         update();
     }
 }
@@ -231,33 +245,33 @@ void TUpDown::mouseMoveEvent(QMouseEvent* event)
 void TUpDown::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        stopRepeat();
+        StopRepeat();
     else
         QWidget::mouseReleaseEvent(event);
 }
 
-void TUpDown::repeat()
+void TUpDown::Repeat()
 {
-    if (pressedArrow == Arrow::None)
+    if (pressedArrow_ == Arrow::None)
         return;
     // A modal box opened meanwhile takes the button's release: the hold is over.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window()) {
-        stopRepeat();
+        StopRepeat();
         return;
     }
-    if (pointerOnPressed)
-        userStep(pressedArrow);
+    if (pointerOnPressed_)
+        UserStep(pressedArrow_);
     // The handler of Click may have ended the hold (a modal box, a hidden window).
-    if (pressedArrow != Arrow::None)
-        repeatTimer.start(repeatInterval);
+    if (pressedArrow_ != Arrow::None)
+        repeatTimer_.start(kRepeatInterval);
 }
 
-void TUpDown::stopRepeat()
+void TUpDown::StopRepeat()
 {
-    repeatTimer.stop();
-    if (pressedArrow != Arrow::None) {
-        pressedArrow = Arrow::None;
-        pointerOnPressed = false;
+    repeatTimer_.stop();
+    if (pressedArrow_ != Arrow::None) {
+        pressedArrow_ = Arrow::None;
+        pointerOnPressed_ = false;
         update();
     }
 }
@@ -265,7 +279,7 @@ void TUpDown::stopRepeat()
 void TUpDown::keyPressEvent(QKeyEvent* event)
 {
     if (IsStepKey(event->key())) {
-        userStep(event->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
+        UserStep(event->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -273,13 +287,13 @@ void TUpDown::keyPressEvent(QKeyEvent* event)
 
 void TUpDown::showEvent(QShowEvent* event)
 {
-    associatedEdit();
+    AssociatedEdit();
     QWidget::showEvent(event);
 }
 
 void TUpDown::hideEvent(QHideEvent* event)
 {
-    stopRepeat();
+    StopRepeat();
     QWidget::hideEvent(event);
 }
 
@@ -287,9 +301,9 @@ void TUpDown::changeEvent(QEvent* event)
 {
     // A hold ends when the control can no longer be pressed.
     if (event->type() == QEvent::EnabledChange && !isEnabled())
-        stopRepeat();
+        StopRepeat();
     if (event->type() == QEvent::ParentChange)
-        associatedEdit();
+        AssociatedEdit();
     QWidget::changeEvent(event);
 }
 
@@ -297,10 +311,10 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event)
 {
     // The type first: the field sends events while it is being destroyed, when it may no
     // longer be looked at as a QLineEdit.
-    if (event->type() == QEvent::KeyPress && watched == buddy && isEnabled()) {
+    if (event->type() == QEvent::KeyPress && watched == buddy_ && isEnabled()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsStepKey(key->key())) {
-            userStep(key->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
+            UserStep(key->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
             return true;
         }
     }

@@ -24,12 +24,12 @@ class TUpDown : public QWidget
 public:
     explicit TUpDown(QWidget* parent = nullptr);
 
-    int min() const { return minimum; }
-    int max() const { return maximum; }
-    int position() const { return current; }
-    int increment() const { return step; }
-    bool wrap() const { return wraps; }
-    QString associate() const { return associateName; }
+    int min() const { return minimum_; }
+    int max() const { return maximum_; }
+    int position() const { return current_; }
+    int increment() const { return step_; }
+    bool wrap() const { return wraps_; }
+    QString associate() const { return associateName_; }
 
     void setMin(int value);
     void setMax(int value);
@@ -43,13 +43,13 @@ public:
     void setAssociate(QLineEdit* edit);
 
     // The associated field, looked up now if it was given by name; null when there is none.
-    QLineEdit* associatedEdit();
+    QLineEdit* AssociatedEdit();
 
     QSize sizeHint() const override;
 
     // Held arrows step once on the press, again after the delay, then every interval.
-    static constexpr int repeatDelay = 400;
-    static constexpr int repeatInterval = 100;
+    static constexpr int kRepeatDelay = 400;
+    static constexpr int kRepeatInterval = 100;
 
 signals:
     // The user changed the position (arrows, held arrows, Up/Down keys here or in the associate).
@@ -69,26 +69,26 @@ protected:
 private:
     enum class Arrow { None, Up, Down };
 
-    Arrow arrowAt(const QPoint& point) const;
-    QRect arrowRect(Arrow arrow) const;
-    void userStep(Arrow arrow);
-    void repeat();
-    void stopRepeat();
-    void attach(QLineEdit* edit);
-    void showInAssociate();
+    Arrow ArrowAt(const QPoint& point) const;
+    QRect ArrowRect(Arrow arrow) const;
+    void UserStep(Arrow arrow);
+    void Repeat();
+    void StopRepeat();
+    void Attach(QLineEdit* edit);
+    void ShowInAssociate();
     // Tells assistive technology the position has changed.
     void NotifyValue();
 
-    int minimum = 0;
-    int maximum = 100;
-    int current = 0;
-    int step = 1;
-    bool wraps = false;
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int current_ = 0;
+    int step_ = 1;
+    bool wraps_ = false;
 
-    QString associateName;
-    QPointer<QLineEdit> buddy;
+    QString associateName_;
+    QPointer<QLineEdit> buddy_;
 
-    Arrow pressedArrow = Arrow::None;
-    bool pointerOnPressed = false;
-    QTimer repeatTimer;
+    Arrow pressedArrow_ = Arrow::None;
+    bool pointerOnPressed_ = false;
+    QTimer repeatTimer_;
 };

@@ -29,7 +29,7 @@ std::vector<double> Abscissas(const Points& points)
     return xs;
 }
 
-const std::string Refusal = "Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.";
+const std::string kRefusal = "Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.";
 
 TEST(Walk, BoundIsTheUnroundedEndPlusStep)
 {
@@ -124,13 +124,13 @@ TEST(WalkGuard, RefusesHopelessWalks)
         try {
             Walk({1.0}, c.start, c.end, c.step, [&](double, double) { emitted = true; });
             ADD_FAILURE() << "not refused";
-        } catch (const EOverflow&) {
-            ADD_FAILURE() << "the guard raised an overflow";
+        } catch (const EWalkRefused& e) {
+            EXPECT_EQ(e.Message(), kRefusal);
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), Refusal);
+            ADD_FAILURE() << "refused with another kind of error: " << e.Message();
         }
         EXPECT_FALSE(emitted);
-        EXPECT_THROW(CheckWalk(c.start, c.end, c.step), Exception);
+        EXPECT_THROW(CheckWalk(c.start, c.end, c.step), EWalkRefused);
     }
 }
 
@@ -138,9 +138,9 @@ TEST(WalkGuard, TenMillionPointsIsTheLimit)
 {
     // Whole steps from 0 to end give end + 2 points.
     EXPECT_NO_THROW(CheckWalk(0, 9'999'998, 1));
-    EXPECT_THROW(CheckWalk(0, 9'999'999, 1), Exception);
+    EXPECT_THROW(CheckWalk(0, 9'999'999, 1), EWalkRefused);
     // 0 .. 1 at p = 7 would be 10,000,002 points; at p = 6 1,000,002.
-    EXPECT_THROW(CheckWalk(0, 1, StepFromAccuracy(7)), Exception);
+    EXPECT_THROW(CheckWalk(0, 1, StepFromAccuracy(7)), EWalkRefused);
     EXPECT_NO_THROW(CheckWalk(0, 1, StepFromAccuracy(6)));
     EXPECT_NO_THROW(CheckWalk(-10, 10, StepFromAccuracy(5)));
 }
@@ -168,10 +168,10 @@ TEST(WalkGuard, EveryAccuracyFinishesOrIsRefused)
             } catch (const EOverflow&) {
                 // the walk ran into the end of the double range after its points
             } catch (const Exception& e) {
-                ASSERT_EQ(e.Message(), Refusal);
+                ASSERT_EQ(e.Message(), kRefusal);
                 continue;
             }
-            ASSERT_LE(points, MaxWalkPoints) << start << ".." << end << " p = " << p;
+            ASSERT_LE(points, kMaxWalkPoints) << start << ".." << end << " p = " << p;
             ASSERT_GE(points, 1) << start << ".." << end << " p = " << p;
         }
     }

@@ -14,18 +14,18 @@
 
 namespace {
 
-const QString HelpText = QStringLiteral(
+const QString kHelpText = QStringLiteral(
     "Program działa w następujący sposób:\nWybieramy rząd funkcji, dokładność wykresu (im mniejsza wartość tym "
     "większa dokładność), przedział w którym chcemy widzieć naszą funkcję na wykresie i wpisujemy w tablicę "
     "współczynniki przy kolejnych potęgach x.");
 
-const QColor DarkBlue(0, 63, 125);
-const QColor White(255, 255, 255);
-const QColor Silver(192, 192, 192);
-const QColor Yellow(255, 255, 0);
+const QColor kDarkBlue(0, 63, 125);
+const QColor kWhite(255, 255, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kYellow(255, 255, 0);
 
 // A spot on the panel with no control on it, in the window's coordinates.
-const QPoint BarePanel(16, 150);
+const QPoint kBarePanel(16, 150);
 
 // Stands in for the mail program and the browser: notes each address handed to the desktop.
 class Desktop : public QObject {
@@ -153,19 +153,19 @@ private slots:
 
             // The panel fills the window in its dark blue, framed raised outside and lowered inside.
             QCOMPARE(Form3->Panel1->geometry(), Form3->rect());
-            QCOMPARE(Form3->palette().color(QPalette::Window), DarkBlue);
+            QCOMPARE(Form3->palette().color(QPalette::Window), kDarkBlue);
             const QImage seen = Form3->grab().toImage();
             const QColor light = Plain(Form3->Panel1->palette().color(QPalette::Light));
             const QColor dark = Plain(Form3->Panel1->palette().color(QPalette::Dark));
-            QVERIFY(light != dark && light != DarkBlue && dark != DarkBlue);
-            QCOMPARE(seen.pixelColor(BarePanel), DarkBlue);
+            QVERIFY(light != dark && light != kDarkBlue && dark != kDarkBlue);
+            QCOMPARE(seen.pixelColor(kBarePanel), kDarkBlue);
             QCOMPARE(seen.pixelColor(0, 0), light);
             QCOMPARE(seen.pixelColor(366, 140), dark);
             QCOMPARE(seen.pixelColor(183, 280), dark);
             QCOMPARE(seen.pixelColor(1, 1), dark);
             QCOMPARE(seen.pixelColor(365, 140), light);
             QCOMPARE(seen.pixelColor(183, 279), light);
-            QCOMPARE(seen.pixelColor(2, 2), DarkBlue);
+            QCOMPARE(seen.pixelColor(2, 2), kDarkBlue);
         }));
     }
 
@@ -193,7 +193,7 @@ private slots:
                 QCOMPARE(seen.pixelColor(x, 0), dark);
                 QCOMPARE(seen.pixelColor(x, 1), light);
                 for (int y = 2; y < geometry.height(); ++y)
-                    QCOMPARE(seen.pixelColor(x, y), DarkBlue);
+                    QCOMPARE(seen.pixelColor(x, y), kDarkBlue);
             }
         }));
     }
@@ -213,19 +213,19 @@ private slots:
         const QString liberation = "Liberation Sans";
         QTest::newRow("Label1, the name") << "Label1" << QRect(40, 16, 273, 31) << "Krzywnik v 1.0"
                                           << "Times New Roman"
-                                          << "Liberation Serif" << 27 << true << White << false;
-        QTest::newRow("Label7, the help") << "Label7" << QRect(32, 72, 297, 73) << HelpText << sans << liberation
-                                          << 11 << false << Yellow << false;
+                                          << "Liberation Serif" << 27 << true << kWhite << false;
+        QTest::newRow("Label7, the help") << "Label7" << QRect(32, 72, 297, 73) << kHelpText << sans << liberation
+                                          << 11 << false << kYellow << false;
         QTest::newRow("Label3, author heading") << "Label3" << QRect(144, 168, 84, 13) << "Autor programu :" << sans
-                                                << liberation << 11 << false << Silver << false;
+                                                << liberation << 11 << false << kSilver << false;
         QTest::newRow("Label4, author") << "Label4" << QRect(144, 192, 94, 13) << "Zespół Krzywnika" << sans
-                                        << liberation << 11 << true << White << false;
+                                        << liberation << 11 << true << kWhite << false;
         QTest::newRow("Label5, e-mail") << "Label5" << QRect(112, 216, 133, 13) << "krzywnik@example.org" << sans
-                                        << liberation << 11 << false << Silver << true;
+                                        << liberation << 11 << false << kSilver << true;
         QTest::newRow("Label6, web page") << "Label6" << QRect(96, 232, 177, 13) << "https://example.org/krzywnik"
-                                          << sans << liberation << 11 << false << Silver << true;
+                                          << sans << liberation << 11 << false << kSilver << true;
         QTest::newRow("Label2, notice") << "Label2" << QRect(84, 256, 199, 13) << "Darmowy program Zespołu Krzywnika."
-                                        << sans << liberation << 11 << false << White << false;
+                                        << sans << liberation << 11 << false << kWhite << false;
     }
     void labels()
     {
@@ -275,7 +275,7 @@ private slots:
             int right = -1;
             for (int y = 0; y < 13; ++y)
                 for (int x = 0; x < seen.width(); ++x)
-                    if (seen.pixelColor(x, y) != DarkBlue) {
+                    if (seen.pixelColor(x, y) != kDarkBlue) {
                         left = std::min(left, x);
                         right = std::max(right, x);
                     }
@@ -317,7 +317,7 @@ private slots:
                 // The panel covers the whole window: only a click sent to the window itself reaches it.
                 QTest::mouseClick(Form3, button, Qt::NoModifier, QPoint(1, 1));
             } else {
-                const QPoint at = control == Form3->Panel1 ? BarePanel : control->rect().center();
+                const QPoint at = control == Form3->Panel1 ? kBarePanel : control->rect().center();
                 QTest::mouseClick(Form3->windowHandle(), button, Qt::NoModifier, control->mapTo(Form3, at));
             }
             closed = !Form3->isVisible();
@@ -377,7 +377,7 @@ private slots:
             const QPoint beside(text.left() > 2 ? 1 : link->width() - 2, link->height() / 2);
             QVERIFY(!text.contains(beside));
             QWindow* window = Form3->windowHandle();
-            QTest::mouseMove(window, BarePanel);
+            QTest::mouseMove(window, kBarePanel);
             QTest::mouseMove(window, link->mapTo(Form3, beside));
             quietBesideText = link->FontColor() == clSilver && link->cursor().shape() != Qt::PointingHandCursor;
             QTest::mouseMove(window, link->mapTo(Form3, text.center()));
@@ -409,24 +409,24 @@ private slots:
             QWindow* window = Form3->windowHandle();
             const int textWidth = QFontMetrics(link->font()).horizontalAdvance(link->text());
 
-            QTest::mouseMove(window, BarePanel);
+            QTest::mouseMove(window, kBarePanel);
             QCOMPARE(link->FontColor(), clSilver);
             QCOMPARE(link->FontStyle(), TFontStyles(0));
-            QCOMPARE(LongestRun(Seen(link), White), 0);
+            QCOMPARE(LongestRun(Seen(link), kWhite), 0);
 
             QTest::mouseMove(window, link->mapTo(Form3, link->rect().center()));
             QCOMPARE(link->FontColor(), clWhite);
             QCOMPARE(link->FontStyle(), fsUnderline);
-            QCOMPARE(link->palette().color(QPalette::WindowText), White);
+            QCOMPARE(link->palette().color(QPalette::WindowText), kWhite);
             QVERIFY(link->font().underline() && !link->font().bold() && !link->font().italic() &&
                     !link->font().strikeOut());
-            QVERIFY2(LongestRun(Seen(link), White) >= textWidth * 9 / 10, "no white underline under the text");
+            QVERIFY2(LongestRun(Seen(link), kWhite) >= textWidth * 9 / 10, "no white underline under the text");
 
-            QTest::mouseMove(window, BarePanel);
+            QTest::mouseMove(window, kBarePanel);
             QCOMPARE(link->FontColor(), clSilver);
             QCOMPARE(link->FontStyle(), TFontStyles(0));
-            QCOMPARE(link->palette().color(QPalette::WindowText), Silver);
-            QCOMPARE(LongestRun(Seen(link), White), 0);
+            QCOMPARE(link->palette().color(QPalette::WindowText), kSilver);
+            QCOMPARE(LongestRun(Seen(link), kWhite), 0);
             QVERIFY(desktop.opened.isEmpty()); // hovering opens nothing
         }));
     }
@@ -437,7 +437,7 @@ private slots:
         QPointer<TForm3> first;
         QVERIFY(WithAboutWindow([&] {
             first = Form3;
-            QCOMPARE(Form3->Label7->text(), HelpText);
+            QCOMPARE(Form3->Label7->text(), kHelpText);
             Form3->Label7->setText(QStringLiteral("zmieniony"));
             Form3->setProperty("opened", 1);
             Click(Form3->Label7);
@@ -447,7 +447,7 @@ private slots:
 
         QVERIFY(WithAboutWindow([&] {
             QVERIFY(!Form3->property("opened").isValid());
-            QCOMPARE(Form3->Label7->text(), HelpText);
+            QCOMPARE(Form3->Label7->text(), kHelpText);
         }));
     }
 

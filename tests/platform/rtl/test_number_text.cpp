@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr char32_t ArabicSeparator = U'\u066B'; // two bytes in UTF-8
+constexpr char32_t kArabicSeparator = U'\u066B'; // two bytes in UTF-8
 
 enum class Outcome { Value, ConvertError, Overflow };
 
@@ -31,7 +31,7 @@ std::string Show(const ReadCase& c)
     return std::string("text \"") + c.text + "\" separator U+" + std::to_string(c.separator);
 }
 
-const ReadCase ReadCases[] = {
+const ReadCase kReadCases[] = {
     {"1", U'.', Outcome::Value, 1},
     {" 1 ", U'.', Outcome::Value, 1},
     {"   -2.5   ", U'.', Outcome::Value, -2.5},
@@ -51,7 +51,7 @@ const ReadCase ReadCases[] = {
     {",e7", U',', Outcome::Value, 0},
     {"1e0000000003", U'.', Outcome::Value, 1000},
     {"0,1", U',', Outcome::Value, 0.1},
-    {"3\u066B25", ArabicSeparator, Outcome::Value, 3.25},
+    {"3\u066B25", kArabicSeparator, Outcome::Value, 3.25},
     {"1e-999", U'.', Outcome::Value, 0},          // below the double range: zero, silently
     {"4.9e-324", U'.', Outcome::Value, 4.9406564584124654e-324},
     {"2e-324", U'.', Outcome::Value, 0},
@@ -78,8 +78,8 @@ const ReadCase ReadCases[] = {
     {"1,,2", U',', Outcome::ConvertError, 0},
     {"1,5", U'.', Outcome::ConvertError, 0},
     {"1.5", U',', Outcome::ConvertError, 0},
-    {"3.25", ArabicSeparator, Outcome::ConvertError, 0},
-    {"3\xD9", ArabicSeparator, Outcome::ConvertError, 0}, // half a separator
+    {"3.25", kArabicSeparator, Outcome::ConvertError, 0},
+    {"3\xD9", kArabicSeparator, Outcome::ConvertError, 0}, // half a separator
     {"\t1", U'.', Outcome::ConvertError, 0},
     {"1\n", U'.', Outcome::ConvertError, 0},
     {"1 2", U'.', Outcome::ConvertError, 0},
@@ -98,7 +98,7 @@ const ReadCase ReadCases[] = {
 
 TEST(StrToFloat, ReadsTheNumberSyntax)
 {
-    for (const ReadCase& c : ReadCases) {
+    for (const ReadCase& c : kReadCases) {
         SCOPED_TRACE(Show(c));
         switch (c.outcome) {
         case Outcome::Value: {
@@ -157,13 +157,13 @@ struct WriteCase {
     const char* text;
 };
 
-const WriteCase WriteCases[] = {
+const WriteCase kWriteCases[] = {
     {0.0, U'.', "0"},
     {-0.0, U'.', "0"},
     {1, U'.', "1"},
     {-1.5, U',', "-1,5"},
     {0.1, U',', "0,1"},
-    {2.5, ArabicSeparator, "2\u066B5"},
+    {2.5, kArabicSeparator, "2\u066B5"},
     {1.0 / 3, U'.', "0.333333333333333"},
     {2.0 / 3, U'.', "0.666666666666667"},
     {-123.456, U'.', "-123.456"},
@@ -192,7 +192,7 @@ const WriteCase WriteCases[] = {
 
 TEST(FloatToStr, WritesTheGeneralFormat)
 {
-    for (const WriteCase& c : WriteCases) {
+    for (const WriteCase& c : kWriteCases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FloatToStr(c.value, c.separator), c.text);
     }
@@ -205,7 +205,7 @@ struct DigitsCase {
 };
 
 // Fewer or more digits than 15, in the same format; 17 digits tell neighbouring doubles apart.
-const DigitsCase DigitsCases[] = {
+const DigitsCase kDigitsCases[] = {
     {1.0000000000000002, 17, "1,0000000000000002"},
     {1.0000000000000002, 16, "1"},
     {1.0000000000000004, 17, "1,0000000000000004"},
@@ -224,7 +224,7 @@ const DigitsCase DigitsCases[] = {
 
 TEST(FloatToStrDigits, WritesAsManyDigitsAsAsked)
 {
-    for (const DigitsCase& c : DigitsCases) {
+    for (const DigitsCase& c : kDigitsCases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FloatToStrDigits(c.value, c.digits, U','), c.text);
     }
@@ -251,7 +251,7 @@ TEST(NumberText, WrittenTextReadsBack)
     const double values[] = {0.1, -7.25, 1e-5, 3.14159265358979, 1e300, -4.2e-300, 123456789012345.0};
     for (double v : values) {
         SCOPED_TRACE(v);
-        for (char32_t sep : {U'.', U',', ArabicSeparator}) {
+        for (char32_t sep : {U'.', U',', kArabicSeparator}) {
             const double back = StrToFloat(FloatToStr(v, sep), sep);
             EXPECT_NEAR(back, v, std::fabs(v) * 1e-15);
         }

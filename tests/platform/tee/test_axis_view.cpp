@@ -27,7 +27,7 @@ struct DataCase {
     bool plain; // the true values serve as axis values
 };
 
-const DataCase DataCases[] = {
+const DataCase kDataCases[] = {
     {"ordinary", -10, 10, true},
     {"flat zero", 0, 0, true},
     {"flat subnormal", 4.9406564584124654e-324, 4.9406564584124654e-324, false},
@@ -45,7 +45,7 @@ const DataCase DataCases[] = {
 
 TEST(AxisView, DataViewsHoldTheDataWhereTheAxesAcceptThem)
 {
-    for (const DataCase& c : DataCases) {
+    for (const DataCase& c : kDataCases) {
         SCOPED_TRACE(c.name);
         const AxisView view = DataView(c.lower, c.upper);
         EXPECT_TRUE(AxisAccepts(view)) << view.lower << " " << view.upper << " 2^" << view.exponent;

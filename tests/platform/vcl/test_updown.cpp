@@ -277,7 +277,7 @@ private slots:
             makeField(&root);
         }
         root.show();
-        QCOMPARE(upDown->associatedEdit(), field);
+        QCOMPARE(upDown->AssociatedEdit(), field);
         QCOMPARE(field->text(), QStringLiteral("3"));
         upDown->setPosition(6);
         QCOMPARE(field->text(), QStringLiteral("6"));
@@ -294,7 +294,7 @@ private slots:
         sibling->setObjectName("Edit3");
         auto* upDown = new TUpDown(&second);
         upDown->setAssociate(QStringLiteral("Edit3"));
-        QCOMPARE(upDown->associatedEdit(), sibling);
+        QCOMPARE(upDown->AssociatedEdit(), sibling);
     }
 
     void withoutAssociateNothingIsWritten()
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(upDown->position(), 1);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(field->text(), QStringLiteral("1"));
-        QCOMPARE(upDown->associatedEdit(), nullptr);
+        QCOMPARE(upDown->AssociatedEdit(), nullptr);
     }
 
     void otherKeysInFieldPassThrough()
@@ -432,9 +432,9 @@ private slots:
             expected.append(start + sign * i * increment);
         QCOMPARE(positions, expected);
         // A constant rate: the first wait is the delay, every later one the same interval.
-        QCOMPARE(waits.first(), TUpDown::repeatDelay);
+        QCOMPARE(waits.first(), TUpDown::kRepeatDelay);
         for (qsizetype i = 1; i < waits.size(); ++i)
-            QCOMPARE(waits[i], TUpDown::repeatInterval);
+            QCOMPARE(waits[i], TUpDown::kRepeatInterval);
     }
 
     void holdStopsAtTheEnd()
