@@ -103,8 +103,7 @@ void BM_Repaint(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(chart.toPixmap());
     state.counters["visible_points"] = kRepaintPoints * share;
-    state.counters["bytes_per_point"] =
-        static_cast<double>(chart.Series(0)->MemoryBytes()) / chart.Series(0)->Count();
+    state.counters["bytes_per_point"] = static_cast<double>(chart.Series(0)->MemoryBytes()) / chart.Series(0)->Count();
 }
 BENCHMARK(BM_Repaint)->Arg(1000)->Arg(250)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/sampling.h"
-#include "platform/rtl/exceptions.h"
 #include "forms/mafkel_.h"
 #include "forms/mafkel__.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fonts.h"

@@ -24,8 +24,7 @@ void WalkDegree7(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
         points += 2'000'001;
     }
-    state.counters["ns/point"] =
-        benchmark::Counter(points, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/point"] = benchmark::Counter(points, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void PlainHorner(benchmark::State& state)
@@ -42,8 +41,7 @@ void PlainHorner(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
         points += 2'000'001;
     }
-    state.counters["ns/point"] =
-        benchmark::Counter(points, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/point"] = benchmark::Counter(points, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "ui_mafkel_.h"
 #include "platform/vcl/form.h"
+#include "ui_mafkel_.h"
 
 class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT

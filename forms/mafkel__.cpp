@@ -13,10 +13,6 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     Series1->SetSeriesColor(clRed);
 }
 
-void TForm2::FormCreate()
-{
-}
+void TForm2::FormCreate() {}
 
-void TForm2::FormResize()
-{
-}
+void TForm2::FormResize() {}

@@ -1,9 +1,9 @@
 // The chart window: the plotted polynomial as a line.
 #pragma once
 
-#include "ui_mafkel__.h"
 #include "platform/tee/line_series.h"
 #include "platform/vcl/form.h"
+#include "ui_mafkel__.h"
 
 class TForm2 : public TForm, public Ui::TForm2 {
     Q_OBJECT

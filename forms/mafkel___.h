@@ -1,8 +1,8 @@
 // The about window: how to use the program, who wrote it, and where to write to or read about it.
 #pragma once
 
-#include "ui_mafkel___.h"
 #include "platform/vcl/form.h"
+#include "ui_mafkel___.h"
 
 class TForm3 : public TForm, public Ui::TForm3 {
     Q_OBJECT

@@ -6,8 +6,7 @@
 
 // Every product and sum is formed in the x87 80-bit format (64-bit mantissa) and
 // rounded to a double only where it is stored; the results depend on it bit for bit.
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
+static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
               "krzywnik needs long double to be the 80-bit x87 extended format "
               "(build for x86 or x86-64 with g++ or clang, without -mlong-double-64/-128)");
 

@@ -58,8 +58,7 @@ QRect LabelBox(const QCPAxis& axis, double pixel, QSize size)
     case QCPAxis::atLeft:
         return QRect(area.left() - distance - size.width(), static_cast<int>(pixel) + halfHeight, size.width(),
                      size.height());
-    case QCPAxis::atRight:
-        break;
+    case QCPAxis::atRight: break;
     }
     return QRect(area.right() + distance, static_cast<int>(pixel) + halfHeight, size.width(), size.height());
 }
@@ -93,9 +92,8 @@ public:
     {
         Placed placed;
         for (Tick& tick : ticks) {
-            const QSize size =
-                metrics_.boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignHCenter, QString::fromStdString(tick.text))
-                    .size();
+            const QString text = QString::fromStdString(tick.text);
+            const QSize size = metrics_.boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignHCenter, text).size();
             if (!horizontal_ && size.width() > widest_)
                 return std::nullopt;
             const QRect box = LabelBox(axis_, axis_.coordToPixel(view_.ToAxis(tick.value)), size);
@@ -124,7 +122,8 @@ private:
     bool Blocked(const QRect& box) const
     {
         const QRect spaced = box.adjusted(-1, 0, 1, 0); // not even touching
-        return std::any_of(obstacles_.begin(), obstacles_.end(), [&](const QRect& other) { return spaced.intersects(other); });
+        return std::any_of(obstacles_.begin(), obstacles_.end(),
+                           [&](const QRect& other) { return spaced.intersects(other); });
     }
 
     const QCPAxis& axis_;
@@ -181,8 +180,14 @@ void NumberTicker::Update(const QCPRange& range)
         if (leftTicker != nullptr && left->visible() && left->tickLabels())
             obstacles = leftTicker->CurrentBoxes();
     }
-    Inputs inputs{range.lower, range.upper, exponent_, area, axis_.parentPlot()->viewport(), axis_.tickLabelFont(),
-                  DecimalSeparator(), std::move(obstacles)};
+    Inputs inputs{.lower = range.lower,
+                  .upper = range.upper,
+                  .exponent = exponent_,
+                  .area = area,
+                  .viewport = axis_.parentPlot()->viewport(),
+                  .font = axis_.tickLabelFont(),
+                  .separator = DecimalSeparator(),
+                  .obstacles = std::move(obstacles)};
     if (inputs == chosenWith_)
         return;
     chosenWith_ = std::move(inputs);
@@ -205,7 +210,8 @@ void NumberTicker::Choose(const QCPRange& range, const std::vector<QRect>& obsta
     if (length <= 0 || !(lower < upper) || !std::isfinite(lower) || !std::isfinite(upper))
         return;
 
-    const int spacing = std::max(1, std::min(horizontal ? kHorizontalSpacing : kVerticalSpacing, length / kShortAxisTicks));
+    const int spacing =
+        std::max(1, std::min(horizontal ? kHorizontalSpacing : kVerticalSpacing, length / kShortAxisTicks));
     const double finest = FinestStep(lower, upper);
     const double bySpacing = view.ToTrue((range.upper - range.lower) / length * spacing);
     const std::size_t limit = static_cast<std::size_t>(length / spacing) + 2;

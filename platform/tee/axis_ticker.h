@@ -22,8 +22,8 @@ public:
     // exponent is the axis's unit, kept up to date by its owner.
     NumberTicker(QCPAxis& axis, const int& exponent);
 
-    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
-                  QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels) override;
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision, QVector<double>& ticks,
+                  QVector<double>* subTicks, QVector<QString>* tickLabels) override;
 
     // The plot area the last ticks were chosen for; once the layout has moved
     // it, they must be chosen again.

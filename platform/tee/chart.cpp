@@ -54,8 +54,7 @@ double Contrast(const QColor& a, const QColor& b)
 
 } // namespace
 
-TChart::TChart(QWidget* parent)
-    : QCustomPlot(parent), rubberBand_(new QRubberBand(QRubberBand::Rectangle, this))
+TChart::TChart(QWidget* parent) : QCustomPlot(parent), rubberBand_(new QRubberBand(QRubberBand::Rectangle, this))
 {
     legend->setVisible(false);
     setAutoAddPlottableToLegend(false);
@@ -268,11 +267,11 @@ void TChart::RefreshReadout()
     if (inside) {
         const AxisView x = XView();
         const AxisView y = YView();
-        readout_->setText(
-            QStringLiteral("x = %1   y = %2")
-                .arg(CoordinateText(x.ToTrue(xAxis->pixelToCoord(pointer_.x())), x.ToTrue((x.upper - x.lower) / area.width())),
-                     CoordinateText(y.ToTrue(yAxis->pixelToCoord(pointer_.y())),
-                                    y.ToTrue((y.upper - y.lower) / area.height()))));
+        readout_->setText(QStringLiteral("x = %1   y = %2")
+                              .arg(CoordinateText(x.ToTrue(xAxis->pixelToCoord(pointer_.x())),
+                                                  x.ToTrue((x.upper - x.lower) / area.width())),
+                                   CoordinateText(y.ToTrue(yAxis->pixelToCoord(pointer_.y())),
+                                                  y.ToTrue((y.upper - y.lower) / area.height()))));
     }
     readout_->setVisible(inside);
 }

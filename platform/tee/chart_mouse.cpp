@@ -53,8 +53,7 @@ AxisView TChart::Scaled(const AxisView& view, double centre, double factor)
     const double span = view.upper - view.lower;
     if (factor < 1)
         factor = std::max(factor, std::min(1.0, FloorSpan(view) / span));
-    return FittedView((view.lower - centre) * factor + centre, (view.upper - centre) * factor + centre,
-                      view.exponent);
+    return FittedView((view.lower - centre) * factor + centre, (view.upper - centre) * factor + centre, view.exponent);
 }
 
 void TChart::MoveAxesTo(const AxisView& x, const AxisView& y)
@@ -120,33 +119,15 @@ void TChart::keyPressEvent(QKeyEvent* event)
         MoveAxesTo(ScrolledView(x, dx * (x.upper - x.lower)), ScrolledView(y, dy * (y.upper - y.lower)));
     };
     switch (event->key()) {
-    case Qt::Key_Plus:
-        zoom(kKeyZoom);
-        break;
-    case Qt::Key_Minus:
-        zoom(1 / kKeyZoom);
-        break;
-    case Qt::Key_Left:
-        scroll(-kKeyScroll, 0);
-        break;
-    case Qt::Key_Right:
-        scroll(kKeyScroll, 0);
-        break;
-    case Qt::Key_Up:
-        scroll(0, kKeyScroll);
-        break;
-    case Qt::Key_Down:
-        scroll(0, -kKeyScroll);
-        break;
-    case Qt::Key_Backspace:
-        StepBack();
-        break;
-    case Qt::Key_Home:
-        UndoZoom();
-        break;
-    default:
-        QCustomPlot::keyPressEvent(event);
-        return;
+    case Qt::Key_Plus: zoom(kKeyZoom); break;
+    case Qt::Key_Minus: zoom(1 / kKeyZoom); break;
+    case Qt::Key_Left: scroll(-kKeyScroll, 0); break;
+    case Qt::Key_Right: scroll(kKeyScroll, 0); break;
+    case Qt::Key_Up: scroll(0, kKeyScroll); break;
+    case Qt::Key_Down: scroll(0, -kKeyScroll); break;
+    case Qt::Key_Backspace: StepBack(); break;
+    case Qt::Key_Home: UndoZoom(); break;
+    default: QCustomPlot::keyPressEvent(event); return;
     }
     event->accept();
 }

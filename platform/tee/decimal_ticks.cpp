@@ -63,28 +63,20 @@ double TickStep::Value() const
 TickStep TickStep::Coarser() const
 {
     switch (mantissa) {
-    case 1:
-        return {2, decade};
-    case 2:
-        return {25, decade - 1};
-    case 25:
-        return {5, decade + 1};
-    default:
-        return {1, decade + 1};
+    case 1: return {2, decade};
+    case 2: return {25, decade - 1};
+    case 25: return {5, decade + 1};
+    default: return {1, decade + 1};
     }
 }
 
 TickStep TickStep::Sub() const
 {
     switch (mantissa) {
-    case 1:
-        return {2, decade - 1}; // fifths
-    case 2:
-        return {5, decade - 1}; // quarters
-    case 25:
-        return {5, decade}; // fifths
-    default:
-        return {1, decade}; // fifths
+    case 1: return {2, decade - 1}; // fifths
+    case 2: return {5, decade - 1}; // quarters
+    case 25: return {5, decade};    // fifths
+    default: return {1, decade};    // fifths
     }
 }
 
@@ -118,8 +110,8 @@ std::vector<Tick> DecimalTicks(double lower, double upper, TickStep step, char32
 std::vector<double> DecimalTickValues(double lower, double upper, TickStep step, std::size_t limit)
 {
     std::vector<double> values;
-    const bool fits = ForEachMultiple(lower, upper, step, limit,
-                                      [&](std::int64_t, double value) { values.push_back(value + 0.0); });
+    const bool fits =
+        ForEachMultiple(lower, upper, step, limit, [&](std::int64_t, double value) { values.push_back(value + 0.0); });
     if (!fits)
         values.clear();
     return values;

@@ -32,8 +32,7 @@ struct Tick {
 // digits as the step needs: neighbouring ticks never share a label as long
 // as the step spans two units in the last place of the values or more.
 // Empty when there would be more than limit of them.
-std::vector<Tick> DecimalTicks(double lower, double upper, TickStep step, char32_t separator,
-                               std::size_t limit);
+std::vector<Tick> DecimalTicks(double lower, double upper, TickStep step, char32_t separator, std::size_t limit);
 
 // Positions only, for the small ticks.
 std::vector<double> DecimalTickValues(double lower, double upper, TickStep step, std::size_t limit);

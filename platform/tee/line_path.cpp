@@ -80,8 +80,8 @@ std::size_t FindColumnEnd(const double* keys, std::size_t from, std::size_t end,
         step <<= 1;
     }
     high = std::min(high, end);
-    const double* found = strict ? std::upper_bound(keys + low, keys + high, key)
-                                 : std::lower_bound(keys + low, keys + high, key);
+    const double* found =
+        strict ? std::upper_bound(keys + low, keys + high, key) : std::lower_bound(keys + low, keys + high, key);
     return static_cast<std::size_t>(found - keys);
 }
 
@@ -94,10 +94,7 @@ public:
         path_.strokes.clear();
     }
 
-    void Point(std::size_t i)
-    {
-        Vertex(mapping_.KeyToPixel(source_.keys[i]), source_.values[i], source_.colours[i]);
-    }
+    void Point(std::size_t i) { Vertex(mapping_.KeyToPixel(source_.keys[i]), source_.values[i], source_.colours[i]); }
 
     // Points [begin, end) of the pixel column whose middle lies at centre.
     void Column(std::size_t begin, std::size_t end, double centre)
@@ -184,9 +181,8 @@ private:
 
 } // namespace
 
-void BuildLinePath(const LineSource& source, std::size_t begin, std::size_t end,
-                   const AxisMapping& mapping, double pixelRatio, double pixelOffset, const QRectF& bounds,
-                   LinePath& path)
+void BuildLinePath(const LineSource& source, std::size_t begin, std::size_t end, const AxisMapping& mapping,
+                   double pixelRatio, double pixelOffset, const QRectF& bounds, LinePath& path)
 {
     PathBuilder builder(source, mapping, bounds, path);
     const double columns = std::max(1.0, bounds.width() * pixelRatio);

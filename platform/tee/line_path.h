@@ -27,7 +27,7 @@ struct LineSource {
     const double* values;
     const TColor* colours;
     const BlockSummary* summary;
-    TColor seriesColour;   // for points whose colour is noColour
+    TColor seriesColour; // for points whose colour is noColour
     TColor noColour;
 };
 
@@ -54,6 +54,5 @@ struct LinePath {
 //
 // A key pixel p lands at device coordinate p * pixelRatio + pixelOffset, as the
 // painter's transform puts it, and device column c spans [c, c + 1).
-void BuildLinePath(const LineSource& source, std::size_t begin, std::size_t end,
-                   const AxisMapping& mapping, double pixelRatio, double pixelOffset, const QRectF& bounds,
-                   LinePath& path);
+void BuildLinePath(const LineSource& source, std::size_t begin, std::size_t end, const AxisMapping& mapping,
+                   double pixelRatio, double pixelOffset, const QRectF& bounds, LinePath& path);

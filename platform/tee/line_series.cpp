@@ -94,8 +94,7 @@ const BlockSummary& TLineSeries::Summary() const
 
 std::size_t TLineSeries::MemoryBytes() const
 {
-    std::size_t bytes = store_.MemoryBytes() + summary_.MemoryBytes() +
-                        labels_.capacity() * sizeof(labels_.front());
+    std::size_t bytes = store_.MemoryBytes() + summary_.MemoryBytes() + labels_.capacity() * sizeof(labels_.front());
     for (const auto& entry : labels_)
         if (entry.second.capacity() > std::string().capacity())
             bytes += entry.second.capacity() + 1;

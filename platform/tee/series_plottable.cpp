@@ -37,12 +37,9 @@ private:
 bool InDomain(double v, QCP::SignDomain domain)
 {
     switch (domain) {
-    case QCP::sdNegative:
-        return v < 0;
-    case QCP::sdPositive:
-        return v > 0;
-    case QCP::sdBoth:
-        break;
+    case QCP::sdNegative: return v < 0;
+    case QCP::sdPositive: return v > 0;
+    case QCP::sdBoth: break;
     }
     return true;
 }

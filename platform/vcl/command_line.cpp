@@ -20,9 +20,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const char* version)
     QCoreApplication::setApplicationVersion(QString::fromLatin1(version));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Krzywnik rysuje wykres wielomianu stopnia od 0 do 7 w oknie z interfejsem po polsku.\n"
-        "Draws the graph of a polynomial of degree 0 to 7; the interface is in Polish."));
+    parser.setApplicationDescription(
+        QStringLiteral("Krzywnik rysuje wykres wielomianu stopnia od 0 do 7 w oknie z interfejsem po polsku.\n"
+                       "Draws the graph of a polynomial of degree 0 to 7; the interface is in Polish."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption shownVersion = parser.addVersionOption();
     // Unknown options are Qt's own (-platform, -style...) or nobody's: the program goes on as ever.

@@ -5,10 +5,7 @@
 
 #include <QKeyEvent>
 
-TEdit::TEdit(QWidget* parent)
-    : QLineEdit(parent)
-{
-}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 std::string TEdit::Text() const
 {
@@ -27,8 +24,8 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     const quint16 pressed = VirtualKey(event->key(), event->modifiers());
     quint16 key = pressed;
     // The keypad is already told apart by the code; handlers look only at these.
-    const Qt::KeyboardModifiers shift = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                              Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers shift =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     emit KeyDown(key, shift);
     // A key without a code is always handled: 0 from the start is no request to swallow it.
     if (pressed != 0 && key == 0) {

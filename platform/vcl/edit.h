@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-class TEdit : public QLineEdit
-{
+class TEdit : public QLineEdit {
     Q_OBJECT
 
 public:

@@ -5,4 +5,3 @@
 // Liberation Serif, whose glyphs have the widths the windows' captions were laid out for.
 // Call once, before the first window is built.
 void InstallFontSubstitutes();
-

@@ -11,9 +11,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/form_properties.h"
 
-TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
-{
-}
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 void TForm::SetVisible(bool visible)
 {
@@ -78,8 +76,8 @@ bool TForm::event(QEvent* event)
     const bool handled = QWidget::event(event);
     // The window system frames a new window after it is shown, without telling the
     // widget: look again until it is first painted or activated.
-    if (centreWithFrame_ && (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate ||
-                             event->type() == QEvent::Move)) {
+    if (centreWithFrame_ &&
+        (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate || event->type() == QEvent::Move)) {
         if (frameGeometry().size() != size()) {
             centreWithFrame_ = false;
             CentreOnScreen();

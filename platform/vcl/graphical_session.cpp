@@ -27,7 +27,8 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
                                message.contains(QLatin1String("Could not load the Qt platform plugin"));
     if (type != QtFatalMsg && platformStart)
         return;
-    if (type == QtFatalMsg && (platformStart || message.contains(QLatin1String("no Qt platform plugin could be initialized")))) {
+    if (type == QtFatalMsg &&
+        (platformStart || message.contains(QLatin1String("no Qt platform plugin could be initialized")))) {
         const QByteArray display = qgetenv("DISPLAY");
         NoSession(display.isEmpty()
                       ? QStringLiteral("nie można otworzyć ekranu")

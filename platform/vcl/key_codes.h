@@ -1,8 +1,8 @@
 // Windows virtual-key codes, as the windows' key handlers compare them, and their mapping from Qt keys.
 #pragma once
 
-#include <QtGlobal>
 #include <Qt>
+#include <QtGlobal>
 
 inline constexpr quint16 VK_BACK = 8;
 inline constexpr quint16 VK_TAB = 9;

@@ -8,9 +8,7 @@
 #include <QPalette>
 #include <QStyle>
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent)
-{
-}
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
 void TLabel::setTextOnly(bool textOnly)
 {

@@ -3,9 +3,7 @@
 
 #include <QMouseEvent>
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent)
-{
-}
+TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
 
 void TPanel::mousePressEvent(QMouseEvent* event)
 {

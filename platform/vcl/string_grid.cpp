@@ -4,16 +4,15 @@
 #include <QMouseEvent>
 
 #include <QAbstractTableModel>
-#include <QShortcut>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
 // Holds the texts of both rows for every column ever written, however many are shown.
-class TStringGrid::Store : public QAbstractTableModel
-{
+class TStringGrid::Store : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -54,9 +53,10 @@ public:
         if (row == 0) {
             emit headerDataChanged(Qt::Horizontal, col, col);
             emit dataChanged(index(0, col), index(0, col), {Qt::AccessibleTextRole});
+        } else {
+            emit dataChanged(index(0, col), index(0, col),
+                             {Qt::DisplayRole, Qt::EditRole, Qt::AccessibleDescriptionRole});
         }
-        else
-            emit dataChanged(index(0, col), index(0, col), {Qt::DisplayRole, Qt::EditRole, Qt::AccessibleDescriptionRole});
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
@@ -68,15 +68,13 @@ public:
             return {};
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole:
-            return Text(index.column(), 1);
+        case Qt::EditRole: return Text(index.column(), 1);
         case Qt::AccessibleTextRole:
             // A screen reader names a cell by its header, x^n, and reads the coefficient after it.
             return Text(index.column(), 0);
         case Qt::AccessibleDescriptionRole:
             return Text(index.column(), 1).isEmpty() ? QStringLiteral("pusty") : Text(index.column(), 1);
-        default:
-            return {};
+        default: return {};
         }
     }
 
@@ -111,8 +109,7 @@ private:
 namespace {
 
 // An editor that writes every change straight into its cell, as a spreadsheet does.
-class LiveDelegate : public QStyledItemDelegate
-{
+class LiveDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -140,9 +137,7 @@ public:
 
 } // namespace
 
-TStringGrid::TStringGrid(QWidget* parent)
-    : QTableView(parent)
-    , store_(new Store(this))
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), store_(new Store(this))
 {
     setModel(store_);
     setItemDelegate(new LiveDelegate(this));
@@ -183,7 +178,8 @@ TStringGrid::TStringGrid(QWidget* parent)
     out->setContext(Qt::WidgetWithChildrenShortcut);
     connect(out, &QShortcut::activated, this, [this] { LeaveGrid(true); });
     auto* back = new QShortcut(this);
-    back->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    back->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     back->setContext(Qt::WidgetWithChildrenShortcut);
     connect(back, &QShortcut::activated, this, [this] { LeaveGrid(false); });
 }

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-class TStringGrid : public QTableView
-{
+class TStringGrid : public QTableView {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
     // The shape is fixed: the header row 0 above the editable row 1, no fixed columns.

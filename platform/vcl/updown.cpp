@@ -34,8 +34,7 @@ bool IsStepKey(int key)
 
 } // namespace
 
-TUpDown::TUpDown(QWidget* parent)
-    : QWidget(parent)
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent)
 {
     // Out of the tab chain, and a click takes no focus of its own (it hands it to
     // the associate, if any, or leaves it where it was); the program may still

@@ -8,8 +8,7 @@
 
 class QLineEdit;
 
-class TUpDown : public QWidget
-{
+class TUpDown : public QWidget {
     Q_OBJECT
     // Set min and max before position: position is kept within the range set so far.
     Q_PROPERTY(int min READ min WRITE setMin)

@@ -42,9 +42,11 @@ TEST(Walk, BoundIsTheUnroundedEndPlusStep)
         {1, 1.1, 0.1, {1, 1.1}},
         {0, 0.3, 0.1, {0, 0.1, 0.2, 0.30000000000000004}},
         {-1, 1, 1, {-1, 0, 1, 2}},
-        {0, 1, 0.1,
-         {0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5, 0.6, 0.7, 0.7999999999999999,
-          0.8999999999999999, 0.9999999999999999, 1.0999999999999999}},
+        {0,
+         1,
+         0.1,
+         {0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5, 0.6, 0.7, 0.7999999999999999, 0.8999999999999999,
+          0.9999999999999999, 1.0999999999999999}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + ".." + std::to_string(c.end));
@@ -82,9 +84,9 @@ TEST(Walk, OverflowInAValueKeepsThePointsBefore)
 {
     // x^7 overflows from about 1.0875e44 on.
     Points points;
-    EXPECT_THROW(Walk({1, 0, 0, 0, 0, 0, 0, 0}, 1e44, 1.2e44, 1e42,
-                      [&](double x, double y) { points.emplace_back(x, y); }),
-                 EOverflow);
+    EXPECT_THROW(
+        Walk({1, 0, 0, 0, 0, 0, 0, 0}, 1e44, 1.2e44, 1e42, [&](double x, double y) { points.emplace_back(x, y); }),
+        EOverflow);
     ASSERT_EQ(points.size(), 9u);
     EXPECT_DOUBLE_EQ(points.back().first, 1.08e44);
     EXPECT_TRUE(std::isfinite(points.back().second));
@@ -94,8 +96,7 @@ TEST(Walk, OverflowInAValueKeepsThePointsBefore)
 TEST(Walk, OverflowOfTheAbscissaKeepsThePointsBefore)
 {
     Points points;
-    EXPECT_THROW(Walk({5.0}, 1.7e308, 1.75e308, 1e307,
-                      [&](double x, double y) { points.emplace_back(x, y); }),
+    EXPECT_THROW(Walk({5.0}, 1.7e308, 1.75e308, 1e307, [&](double x, double y) { points.emplace_back(x, y); }),
                  EOverflow);
     EXPECT_EQ(points, (Points{{1.7e308, 5.0}}));
 }
@@ -156,8 +157,14 @@ TEST(WalkGuard, AcceptsWalksThatEndInAnOverflow)
 TEST(WalkGuard, EveryAccuracyFinishesOrIsRefused)
 {
     const std::pair<double, double> intervals[] = {
-        {-10, 10},      {0, 1},          {-1e300, 1e300},   {1e15, 1e15 + 1},
-        {1e-300, 2e-300}, {-5e-324, 5e-324}, {DBL_MAX / 2, DBL_MAX}, {123456.5, 123457.25},
+        {-10, 10},
+        {0, 1},
+        {-1e300, 1e300},
+        {1e15, 1e15 + 1},
+        {1e-300, 2e-300},
+        {-5e-324, 5e-324},
+        {DBL_MAX / 2, DBL_MAX},
+        {123456.5, 123457.25},
     };
     for (const auto& [start, end] : intervals) {
         for (int p = -100; p <= 100; ++p) {

@@ -1,9 +1,9 @@
 // The about window as a user meets it: its look and texts, which clicks close it, the links
 // with their hover, a fresh window at each opening, and what it does to the other windows.
-#include <QtTest>
 #include <QDesktopServices>
 #include <QPointer>
 #include <QScreen>
+#include <QtTest>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -147,9 +147,8 @@ private slots:
 
             const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
             const QPoint offCentre = Form3->frameGeometry().center() - screen.center();
-            QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2 off the screen's centre")
-                                                                       .arg(offCentre.x())
-                                                                       .arg(offCentre.y())));
+            QVERIFY2(offCentre.manhattanLength() <= 1,
+                     qPrintable(QStringLiteral("%1,%2 off the screen's centre").arg(offCentre.x()).arg(offCentre.y())));
 
             // The panel fills the window in its dark blue, framed raised outside and lowered inside.
             QCOMPARE(Form3->Panel1->geometry(), Form3->rect());
@@ -214,8 +213,8 @@ private slots:
         QTest::newRow("Label1, the name") << "Label1" << QRect(40, 16, 273, 31) << "Krzywnik v 1.0"
                                           << "Times New Roman"
                                           << "Liberation Serif" << 27 << true << kWhite << false;
-        QTest::newRow("Label7, the help") << "Label7" << QRect(32, 72, 297, 73) << kHelpText << sans << liberation
-                                          << 11 << false << kYellow << false;
+        QTest::newRow("Label7, the help")
+            << "Label7" << QRect(32, 72, 297, 73) << kHelpText << sans << liberation << 11 << false << kYellow << false;
         QTest::newRow("Label3, author heading") << "Label3" << QRect(144, 168, 84, 13) << "Autor programu :" << sans
                                                 << liberation << 11 << false << kSilver << false;
         QTest::newRow("Label4, author") << "Label4" << QRect(144, 192, 94, 13) << "Zespół Krzywnika" << sans
@@ -331,8 +330,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("e-mail") << "Label5" << "mailto:krzywnik@example.org?subject=Temacik" << "krzywnik@example.org";
-        QTest::newRow("web page") << "Label6" << "https://example.org/krzywnik" << "https://example.org/krzywnik";
+        QTest::newRow("e-mail") << "Label5"
+                                << "mailto:krzywnik@example.org?subject=Temacik"
+                                << "krzywnik@example.org";
+        QTest::newRow("web page") << "Label6"
+                                  << "https://example.org/krzywnik"
+                                  << "https://example.org/krzywnik";
     }
     void links()
     {

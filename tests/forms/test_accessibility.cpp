@@ -54,17 +54,28 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("start") << "Edit1" << int(QAccessible::EditableText) << "Od" << "-10";
-        QTest::newRow("end") << "Edit2" << int(QAccessible::EditableText) << "Do" << "10";
-        QTest::newRow("degree") << "Edit3" << int(QAccessible::EditableText) << "Rząd" << "0";
-        QTest::newRow("degree's arrows") << "UpDown1" << int(QAccessible::SpinBox) << "Rząd" << "0";
-        QTest::newRow("step") << "Edit4" << int(QAccessible::EditableText) << "Dokładność" << "1";
-        QTest::newRow("accuracy's arrows") << "UpDown2" << int(QAccessible::SpinBox) << "Dokładność" << "0";
-        QTest::newRow("coefficients") << "StringGrid1" << int(QAccessible::Table) << "Współczynniki równania" << "-";
-        QTest::newRow("plot button") << "BitBtn1" << int(QAccessible::Button) << "Pokaż wykres" << "";
-        QTest::newRow("help picture") << "Image1" << int(QAccessible::Button) << "Pomoc" << "";
-        QTest::newRow("chart") << "Chart1" << int(QAccessible::Client) << "Wykres" << "";
-        QTest::newRow("main window") << "Form1" << int(QAccessible::Window) << "Krzywnik v 1.0" << "";
+        QTest::newRow("start") << "Edit1" << int(QAccessible::EditableText) << "Od"
+                               << "-10";
+        QTest::newRow("end") << "Edit2" << int(QAccessible::EditableText) << "Do"
+                             << "10";
+        QTest::newRow("degree") << "Edit3" << int(QAccessible::EditableText) << "Rząd"
+                                << "0";
+        QTest::newRow("degree's arrows") << "UpDown1" << int(QAccessible::SpinBox) << "Rząd"
+                                         << "0";
+        QTest::newRow("step") << "Edit4" << int(QAccessible::EditableText) << "Dokładność"
+                              << "1";
+        QTest::newRow("accuracy's arrows") << "UpDown2" << int(QAccessible::SpinBox) << "Dokładność"
+                                           << "0";
+        QTest::newRow("coefficients") << "StringGrid1" << int(QAccessible::Table) << "Współczynniki równania"
+                                      << "-";
+        QTest::newRow("plot button") << "BitBtn1" << int(QAccessible::Button) << "Pokaż wykres"
+                                     << "";
+        QTest::newRow("help picture") << "Image1" << int(QAccessible::Button) << "Pomoc"
+                                      << "";
+        QTest::newRow("chart") << "Chart1" << int(QAccessible::Client) << "Wykres"
+                               << "";
+        QTest::newRow("main window") << "Form1" << int(QAccessible::Window) << "Krzywnik v 1.0"
+                                     << "";
     }
     void controls()
     {

@@ -169,10 +169,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << "abc" << "'abc' is not a valid floating point value.";
-        QTest::newRow("empty") << "" << "'' is not a valid floating point value.";
-        QTest::newRow("beyond the doubles") << "1E400" << "Floating point overflow.";
-        QTest::newRow("rounded largest double") << "1.79769313486232E308" << "Floating point overflow.";
+        QTest::newRow("not a number") << "abc"
+                                      << "'abc' is not a valid floating point value.";
+        QTest::newRow("empty") << ""
+                               << "'' is not a valid floating point value.";
+        QTest::newRow("beyond the doubles") << "1E400"
+                                            << "Floating point overflow.";
+        QTest::newRow("rounded largest double") << "1.79769313486232E308"
+                                                << "Floating point overflow.";
     }
     void badFieldTextsReachTheDefaultDisplay()
     {

@@ -1,7 +1,7 @@
 // The plot button: its checks with their messages and focus moves, and the points it plots.
-#include <QtTest>
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QtTest>
 #include <cfloat>
 #include <vector>
 
@@ -80,28 +80,48 @@ private slots:
         // A click on the button gives it the focus; only the field checks move it.
         const QString coefficientMessage = "Nieprawidlowa liczba w polu wspolczynnikow";
         const QString interval = "Poczatek przedialu jest wiekszy lub rowny koncowi.";
-        QTest::newRow("empty coefficient right after start")
-            << QStringList{""} << "-10" << "10" << "0" << coefficientMessage << blad << "BitBtn1";
-        QTest::newRow("bad coefficient, last column checked first")
-            << QStringList{"x", "1"} << "-10" << "10" << "1" << coefficientMessage << blad << "BitBtn1";
-        QTest::newRow("degree text") << QStringList{"1"} << "-10" << "10" << "?"
+        QTest::newRow("empty coefficient right after start") << QStringList{""} << "-10"
+                                                             << "10"
+                                                             << "0" << coefficientMessage << blad << "BitBtn1";
+        QTest::newRow("bad coefficient, last column checked first") << QStringList{"x", "1"} << "-10"
+                                                                    << "10"
+                                                                    << "1" << coefficientMessage << blad << "BitBtn1";
+        QTest::newRow("degree text") << QStringList{"1"} << "-10"
+                                     << "10"
+                                     << "?"
                                      << "Nieprawidlowa liczba w polu Edit3" << blad << "Edit3";
-        QTest::newRow("end text") << QStringList{"1"} << "-10" << "dziesiec" << "0"
+        QTest::newRow("end text") << QStringList{"1"} << "-10"
+                                  << "dziesiec"
+                                  << "0"
                                   << "Nieprawidlowa liczba w polu Edit2" << blad << "Edit2";
-        QTest::newRow("start text") << QStringList{"1"} << "" << "10" << "0"
+        QTest::newRow("start text") << QStringList{"1"} << ""
+                                    << "10"
+                                    << "0"
                                     << "Nieprawidlowa liczba w polu Edit1" << blad << "Edit1";
-        QTest::newRow("end checked before start") << QStringList{"1"} << "a" << "b" << "0"
+        QTest::newRow("end checked before start") << QStringList{"1"} << "a"
+                                                  << "b"
+                                                  << "0"
                                                   << "Nieprawidlowa liczba w polu Edit2" << blad << "Edit2";
-        QTest::newRow("coefficient before start") << QStringList{"z"} << "a" << "10" << "0"
-                                                  << coefficientMessage << blad << "BitBtn1";
-        QTest::newRow("empty interval") << QStringList{"1"} << "5" << "5" << "0" << interval << blad << "Edit1";
-        QTest::newRow("reversed interval") << QStringList{"1"} << "5" << "1" << "0" << interval << blad << "Edit1";
-        QTest::newRow("coefficient beyond the doubles")
-            << QStringList{"1e400"} << "-10" << "10" << "0" << "Floating point overflow." << title << "BitBtn1";
-        QTest::newRow("coefficient beyond the extended range")
-            << QStringList{"1e5000"} << "-10" << "10" << "0" << coefficientMessage << blad << "BitBtn1";
-        QTest::newRow("end beyond the doubles")
-            << QStringList{"1"} << "-10" << "1e400" << "0" << "Floating point overflow." << title << "BitBtn1";
+        QTest::newRow("coefficient before start") << QStringList{"z"} << "a"
+                                                  << "10"
+                                                  << "0" << coefficientMessage << blad << "BitBtn1";
+        QTest::newRow("empty interval") << QStringList{"1"} << "5"
+                                        << "5"
+                                        << "0" << interval << blad << "Edit1";
+        QTest::newRow("reversed interval") << QStringList{"1"} << "5"
+                                           << "1"
+                                           << "0" << interval << blad << "Edit1";
+        QTest::newRow("coefficient beyond the doubles") << QStringList{"1e400"} << "-10"
+                                                        << "10"
+                                                        << "0"
+                                                        << "Floating point overflow." << title << "BitBtn1";
+        QTest::newRow("coefficient beyond the extended range") << QStringList{"1e5000"} << "-10"
+                                                               << "10"
+                                                               << "0" << coefficientMessage << blad << "BitBtn1";
+        QTest::newRow("end beyond the doubles") << QStringList{"1"} << "-10"
+                                                << "1e400"
+                                                << "0"
+                                                << "Floating point overflow." << title << "BitBtn1";
     }
     void failures()
     {

@@ -67,11 +67,11 @@ inline void Click(QWidget* control)
     ClickThroughWindow(control, control->rect().center());
 }
 
-#define QTEST_APPLESS_MAIN_WITH_WINDOWS(TestClass)                                                   \
-    int main(int argc, char** argv)                                                                  \
-    {                                                                                                \
-        TApplication app(argc, argv);                                                                \
-        InstallFontSubstitutes();                                                                    \
-        TestClass test;                                                                              \
-        return QTest::qExec(&test, argc, argv);                                                      \
+#define QTEST_APPLESS_MAIN_WITH_WINDOWS(TestClass)                                                                     \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        TApplication app(argc, argv);                                                                                  \
+        InstallFontSubstitutes();                                                                                      \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

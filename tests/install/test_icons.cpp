@@ -1,9 +1,9 @@
 // The icons rendered from the program's SVG master: the same picture as the XPM in each, every size a
 // desktop asks for, and the Windows icon laid out as Windows reads it.
-#include <QtTest>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QtTest>
 
 namespace {
 
@@ -67,8 +67,9 @@ private slots:
                     ++seeThrough;
                     QVERIFY2(qAlpha(actual) == 0, qPrintable(where + QStringLiteral(" not see-through")));
                 } else {
-                    QVERIFY2(actual == expected,
-                             qPrintable(where + QStringLiteral(": %1, not %2").arg(actual, 8, 16).arg(expected, 8, 16)));
+                    QVERIFY2(
+                        actual == expected,
+                        qPrintable(where + QStringLiteral(": %1, not %2").arg(actual, 8, 16).arg(expected, 8, 16)));
                 }
             }
         }

@@ -52,7 +52,7 @@ const ReadCase kReadCases[] = {
     {"1e0000000003", U'.', Outcome::Value, 1000},
     {"0,1", U',', Outcome::Value, 0.1},
     {"3\u066B25", kArabicSeparator, Outcome::Value, 3.25},
-    {"1e-999", U'.', Outcome::Value, 0},          // below the double range: zero, silently
+    {"1e-999", U'.', Outcome::Value, 0}, // below the double range: zero, silently
     {"4.9e-324", U'.', Outcome::Value, 4.9406564584124654e-324},
     {"2e-324", U'.', Outcome::Value, 0},
     {"1.7976931348623157e308", U'.', Outcome::Value, DBL_MAX},
@@ -91,9 +91,9 @@ const ReadCase kReadCases[] = {
     {"0x10", U'.', Outcome::ConvertError, 0},
     {"inf", U'.', Outcome::ConvertError, 0},
     {"nan", U'.', Outcome::ConvertError, 0},
-    {"1e5000", U'.', Outcome::ConvertError, 0},  // the exponent's digits stop at 500
+    {"1e5000", U'.', Outcome::ConvertError, 0}, // the exponent's digits stop at 500
     {"1e-5000", U'.', Outcome::ConvertError, 0},
-    {"1e4933", U'.', Outcome::ConvertError, 0},  // beyond the extended range
+    {"1e4933", U'.', Outcome::ConvertError, 0}, // beyond the extended range
 };
 
 TEST(StrToFloat, ReadsTheNumberSyntax)
@@ -107,12 +107,8 @@ TEST(StrToFloat, ReadsTheNumberSyntax)
             EXPECT_EQ(std::signbit(v), std::signbit(c.value));
             break;
         }
-        case Outcome::ConvertError:
-            EXPECT_THROW(StrToFloat(c.text, c.separator), EConvertError);
-            break;
-        case Outcome::Overflow:
-            EXPECT_THROW(StrToFloat(c.text, c.separator), EOverflow);
-            break;
+        case Outcome::ConvertError: EXPECT_THROW(StrToFloat(c.text, c.separator), EConvertError); break;
+        case Outcome::Overflow: EXPECT_THROW(StrToFloat(c.text, c.separator), EOverflow); break;
         }
     }
 }
@@ -139,14 +135,12 @@ TEST(StrToFloat, ErrorMessagesQuoteTheWholeText)
 TEST(StrToFloat, RoundsThroughTheExtendedFormat)
 {
     // 1 + 2^-53 + 2^-70: strtod gives 1 + 2^-52.
-    const char* justAboveMidpoint =
-        "1.0000000000000001110231494954629083427022351315827108919620513916015625";
+    const char* justAboveMidpoint = "1.0000000000000001110231494954629083427022351315827108919620513916015625";
     EXPECT_EQ(std::strtod(justAboveMidpoint, nullptr), 1.0000000000000002);
     EXPECT_EQ(StrToFloat(justAboveMidpoint, U'.'), 1.0);
 
     // 1 + 3 * 2^-53 - 2^-70: strtod gives 1 + 2^-52.
-    const char* justBelowMidpoint =
-        "1.0000000000000003330660603545997078267504321047454141080379486083984375";
+    const char* justBelowMidpoint = "1.0000000000000003330660603545997078267504321047454141080379486083984375";
     EXPECT_EQ(std::strtod(justBelowMidpoint, nullptr), 1.0000000000000002);
     EXPECT_EQ(StrToFloat(justBelowMidpoint, U'.'), 1.0000000000000004);
 }
@@ -169,15 +163,15 @@ const WriteCase kWriteCases[] = {
     {-123.456, U'.', "-123.456"},
     {0.30000000000000004, U'.', "0.3"},
     {1.0999999999999999, U'.', "1.1"},
-    {1234567.0, U'.', "1234567"},              // no thousands separators
-    {0.0001, U',', "0,0001"},                   // smallest fixed
+    {1234567.0, U'.', "1234567"}, // no thousands separators
+    {0.0001, U',', "0,0001"},     // smallest fixed
     {0.00012345, U'.', "0.00012345"},
     {0.00001, U',', "1E-5"},
     {0.000099999999999999, U'.', "9.9999999999999E-5"},
     {1.5e-7, U',', "1,5E-7"},
     {999999999999999.0, U'.', "999999999999999"}, // largest fixed
     {100000000000000.0, U'.', "100000000000000"},
-    {999999999999999.9, U'.', "1E15"},          // rounds up into the next decade
+    {999999999999999.9, U'.', "1E15"}, // rounds up into the next decade
     {1e15, U'.', "1E15"},
     {-2.5e20, U',', "-2,5E20"},
     {123456789012345678.0, U'.', "1.23456789012346E17"},
@@ -213,7 +207,7 @@ const DigitsCase kDigitsCases[] = {
     {2.0 / 3, 3, "0,667"},
     {-1234.5, 2, "-1200"},
     {9.96, 2, "10"},
-    {1.25, 2, "1,3"},                 // an exact tie rounds away from zero
+    {1.25, 2, "1,3"}, // an exact tie rounds away from zero
     {-1.25, 2, "-1,3"},
     {1e300 * 1.0000000000000002, 17, "1,0000000000000002E300"},
     {DBL_MAX, 17, "1,7976931348623157E308"},
@@ -268,8 +262,7 @@ std::optional<std::string> EnterPolishLocale()
     const auto dir = std::filesystem::temp_directory_path() / "krzywnik-test-locale";
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
-    const std::string command = "localedef -i pl_PL -f UTF-8 '" + (dir / "pl_PL.UTF-8").string() +
-                                "' >/dev/null 2>&1";
+    const std::string command = "localedef -i pl_PL -f UTF-8 '" + (dir / "pl_PL.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 && !std::filesystem::exists(dir / "pl_PL.UTF-8"))
         return std::nullopt;
     setenv("LOCPATH", dir.c_str(), 1);

@@ -66,8 +66,8 @@ inline std::vector<QRect> LabelBoxes(const QCPAxis& axis)
         const QSize size = metrics.boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignHCenter, labels[i]).size();
         const double pixel = axis.coordToPixel(ticks[i]);
         if (axis.orientation() == Qt::Horizontal)
-            boxes.emplace_back(static_cast<int>(pixel) + static_cast<int>(-size.width() / 2.0), area.bottom() + distance,
-                               size.width(), size.height());
+            boxes.emplace_back(static_cast<int>(pixel) + static_cast<int>(-size.width() / 2.0),
+                               area.bottom() + distance, size.width(), size.height());
         else
             boxes.emplace_back(area.left() - distance - size.width(),
                                static_cast<int>(pixel) + static_cast<int>(-size.height() / 2.0), size.width(),

@@ -119,8 +119,8 @@ void CheckLabelsAndLine(const TChart& chart, const QImage& image)
     }
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j)
-            QVERIFY2(!all[i].intersects(all[j]), qPrintable(Join(chart.xAxis->tickVectorLabels()) + " / " +
-                                                             Join(chart.yAxis->tickVectorLabels())));
+            QVERIFY2(!all[i].intersects(all[j]),
+                     qPrintable(Join(chart.xAxis->tickVectorLabels()) + " / " + Join(chart.yAxis->tickVectorLabels())));
 }
 
 } // namespace
@@ -148,8 +148,7 @@ void TestChartExtremes::everyWalkIsShown_data()
 
     const QSize designed(531, 339);
     QTest::newRow("flat 0") << std::function<Points()>([] { return Flat(0); }) << designed;
-    QTest::newRow("flat 4.9E-324") << std::function<Points()>([] { return Flat(4.9406564584124654e-324); })
-                                   << designed;
+    QTest::newRow("flat 4.9E-324") << std::function<Points()>([] { return Flat(4.9406564584124654e-324); }) << designed;
     QTest::newRow("flat 1E17") << std::function<Points()>([] { return Flat(1e17); }) << designed;
     QTest::newRow("flat -1E200") << std::function<Points()>([] { return Flat(-1e200); }) << designed;
     QTest::newRow("flat 1E300") << std::function<Points()>([] { return Flat(1e300); }) << designed;
@@ -157,8 +156,9 @@ void TestChartExtremes::everyWalkIsShown_data()
     QTest::newRow("x^7 up to 2.8E251") << std::function<Points()>(Seventh) << designed;
     QTest::newRow("rising to the largest double")
         << std::function<Points()>([] { return Straight(0, 1, 0, DBL_MAX, 200); }) << designed;
-    QTest::newRow("-1E308 to 1E308")
-        << std::function<Points()>([] { return Straight(-1e308, 1e308, -1e308, 1e308, 200); }) << designed;
+    QTest::newRow("-1E308 to 1E308") << std::function<Points()>([] {
+        return Straight(-1e308, 1e308, -1e308, 1e308, 200);
+    }) << designed;
     QTest::newRow("a few ulps at 1") << std::function<Points()>([] { return Ulps(1, 4); }) << designed;
     QTest::newRow("nine ulps at 1") << std::function<Points()>([] { return Ulps(1, 9); }) << designed;
     QTest::newRow("a few ulps at 1E300") << std::function<Points()>([] { return Ulps(1e300, 4); }) << designed;
@@ -299,7 +299,8 @@ void TestChartExtremes::darkPaletteKeepsContrast()
         for (const QRect& box : LabelBoxes(*axis))
             QVERIFY2(StrongestContrast(image, box, background) >= 4.5, qPrintable(axis->tickVectorLabels().join(' ')));
     const QRect area = chart.axisRect()->rect();
-    QVERIFY(StrongestContrast(image, QRect(area.left() - 1, area.top() + 20, 3, area.height() - 40), background) >= 4.5);
+    QVERIFY(StrongestContrast(image, QRect(area.left() - 1, area.top() + 20, 3, area.height() - 40), background) >=
+            4.5);
     auto* readout = qobject_cast<QCPItemText*>(chart.item(0));
     QVERIFY(readout != nullptr);
     const QRect readoutBox = QRectF(readout->topLeft->pixelPosition(), readout->bottomRight->pixelPosition()).toRect();

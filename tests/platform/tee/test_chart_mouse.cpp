@@ -291,7 +291,8 @@ void TestChartMouse::readoutFollowsEveryChangeOfView()
         const AxisView nowX = chart.XView();
         const AxisView nowY = chart.YView();
         return nowX.TrueLower() != x.TrueLower() || nowX.TrueUpper() != x.TrueUpper() ||
-               nowY.TrueLower() != y.TrueLower() || nowY.TrueUpper() != y.TrueUpper() || chart.axisRect()->rect() != area;
+               nowY.TrueLower() != y.TrueLower() || nowY.TrueUpper() != y.TrueUpper() ||
+               chart.axisRect()->rect() != area;
     };
 
     // Where the pointer rests once the view has changed.
@@ -383,7 +384,8 @@ void TestChartMouse::backspaceStepsBackThroughTheViews()
 
     const QCPRange scrolled = chart.xAxis->range();
     QTest::keyClick(&chart, Qt::Key_Backspace); // before the arrow key
-    QVERIFY(Near(chart.xAxis->range(), QCPRange(scrolled.lower - scrolled.size() / 10, scrolled.upper - scrolled.size() / 10)));
+    QVERIFY(Near(chart.xAxis->range(),
+                 QCPRange(scrolled.lower - scrolled.size() / 10, scrolled.upper - scrolled.size() / 10)));
     QTest::keyClick(&chart, Qt::Key_Backspace); // before the drag
     QTest::keyClick(&chart, Qt::Key_Backspace); // before the wheel
     QVERIFY(Near(chart.xAxis->range(), rectangle));

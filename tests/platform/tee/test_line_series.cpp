@@ -47,13 +47,18 @@ void TestLineSeries::keepsXAscending_data()
         << std::vector<Point>{{5, 50, "", clBlue}, {7, 70, "", clBlue}, {2, 20, "front", clRed}}
         << std::vector<int>{0, 1, 0} << std::vector<int>{2, 0, 1};
     QTest::newRow("smaller X goes after the last not larger")
-        << std::vector<Point>{{1, 1, "", clBlue}, {3, 3, "", clBlue}, {3, 4, "c", clTeal}, {5, 5, "e", clBlue},
+        << std::vector<Point>{{1, 1, "", clBlue},
+                              {3, 3, "", clBlue},
+                              {3, 4, "c", clTeal},
+                              {5, 5, "e", clBlue},
                               {3, 9, "mid", clRed}}
         << std::vector<int>{0, 1, 2, 3, 3} << std::vector<int>{0, 1, 2, 4, 3};
-    QTest::newRow("inserts shift earlier labels")
-        << std::vector<Point>{{10, 0, "ten", clBlue}, {20, 0, "twenty", clRed}, {15, 0, "", clTeal},
-                              {0, 0, "zero", clYellow}, {12, 0, "twelve", clTeeColor}}
-        << std::vector<int>{0, 1, 1, 0, 2} << std::vector<int>{3, 0, 4, 2, 1};
+    QTest::newRow("inserts shift earlier labels") << std::vector<Point>{{10, 0, "ten", clBlue},
+                                                                        {20, 0, "twenty", clRed},
+                                                                        {15, 0, "", clTeal},
+                                                                        {0, 0, "zero", clYellow},
+                                                                        {12, 0, "twelve", clTeeColor}}
+                                                  << std::vector<int>{0, 1, 1, 0, 2} << std::vector<int>{3, 0, 4, 2, 1};
     QTest::newRow("negative and repeated values")
         << std::vector<Point>{{-1, 0, "", clBlue}, {-1, 1, "", clBlue}, {-2, 2, "x", clRed}, {-1, 3, "", clTeal}}
         << std::vector<int>{0, 1, 0, 3} << std::vector<int>{2, 0, 1, 3};

@@ -44,19 +44,32 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("Polish letter") << "Błąd" << "Błąd.";
-        QTest::newRow("digit") << "Kod 5" << "Kod 5.";
-        QTest::newRow("question mark") << "Co?" << "Co?.";
-        QTest::newRow("colon") << "Uwaga:" << "Uwaga:.";
-        QTest::newRow("slash, just above the full stop") << "a/" << "a/.";
-        QTest::newRow("full stop") << "Koniec." << "Koniec.";
-        QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-        QTest::newRow("closing parenthesis") << "(x)" << "(x)";
-        QTest::newRow("hyphen") << "a-" << "a-";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("space") << "a " << "a ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("Polish letter") << "Błąd"
+                                       << "Błąd.";
+        QTest::newRow("digit") << "Kod 5"
+                               << "Kod 5.";
+        QTest::newRow("question mark") << "Co?"
+                                       << "Co?.";
+        QTest::newRow("colon") << "Uwaga:"
+                               << "Uwaga:.";
+        QTest::newRow("slash, just above the full stop") << "a/"
+                                                         << "a/.";
+        QTest::newRow("full stop") << "Koniec."
+                                   << "Koniec.";
+        QTest::newRow("exclamation mark") << "Stop!"
+                                          << "Stop!";
+        QTest::newRow("closing parenthesis") << "(x)"
+                                             << "(x)";
+        QTest::newRow("hyphen") << "a-"
+                                << "a-";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("space") << "a "
+                               << "a ";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void fullStopRule()
     {

@@ -8,8 +8,7 @@
 namespace {
 
 // A receiver shaped like a window's handler slot, as a form file binds it.
-class Handler : public QObject
-{
+class Handler : public QObject {
     Q_OBJECT
 
 public:
@@ -34,8 +33,7 @@ public slots:
 
 } // namespace
 
-class TestEdit : public QObject
-{
+class TestEdit : public QObject {
     Q_OBJECT
 
 private slots:
@@ -223,7 +221,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("utf8");
         QTest::newRow("ASCII") << QByteArray("-10");
-        QTest::newRow("Polish letters") << QByteArray("Dok\xc5\x82" "adno\xc5\x9b\xc4\x87");
+        QTest::newRow("Polish letters") << QByteArray("Dok\xc5\x82"
+                                                      "adno\xc5\x9b\xc4\x87");
         QTest::newRow("empty") << QByteArray();
     }
 

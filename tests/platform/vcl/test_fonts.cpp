@@ -7,15 +7,11 @@
 #include <QTest>
 #include <QWidget>
 
-class TestFonts : public QObject
-{
+class TestFonts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        InstallFontSubstitutes();
-    }
+    void initTestCase() { InstallFontSubstitutes(); }
 
     void substitutes_data()
     {

@@ -11,8 +11,7 @@
 namespace {
 
 // The coefficient grid as the main window holds it.
-struct Window
-{
+struct Window {
     QWidget root;
     TStringGrid* grid = new TStringGrid(&root);
     QLineEdit* next = new QLineEdit(&root);
@@ -65,8 +64,7 @@ QStringList Split(const QString& list)
 
 } // namespace
 
-class TestStringGrid : public QObject
-{
+class TestStringGrid : public QObject {
     Q_OBJECT
 
 private slots:
@@ -108,11 +106,16 @@ private slots:
         QTest::addColumn<QString>("counts"); // the first is where the texts are typed
         QTest::addColumn<QString>("shown");  // cells of row 1 shown at the last count
 
-        QTest::newRow("3 down to 1 and back") << "3,1,3" << "a,b,c";
-        QTest::newRow("4 down to 2, up to 6") << "4,2,6" << "a,b,c,d,,";
-        QTest::newRow("4 down to 1 in steps, up to 4") << "4,3,2,1,2,3,4" << "a,b,c,d";
-        QTest::newRow("down to 0 keeps one column") << "2,0" << "a";
-        QTest::newRow("negative keeps one column") << "2,-5,2" << "a,b";
+        QTest::newRow("3 down to 1 and back") << "3,1,3"
+                                              << "a,b,c";
+        QTest::newRow("4 down to 2, up to 6") << "4,2,6"
+                                              << "a,b,c,d,,";
+        QTest::newRow("4 down to 1 in steps, up to 4") << "4,3,2,1,2,3,4"
+                                                       << "a,b,c,d";
+        QTest::newRow("down to 0 keeps one column") << "2,0"
+                                                    << "a";
+        QTest::newRow("negative keeps one column") << "2,-5,2"
+                                                   << "a,b";
     }
 
     void columnCountKeepsTexts()
@@ -191,11 +194,16 @@ private slots:
 
         for (bool editing : {false, true}) {
             const char* mode = editing ? "editing" : "selected";
-            QTest::addRow("%s: forward to the end and round", mode) << 3 << 0 << editing << "TTT" << "1,2,0";
-            QTest::addRow("%s: back from the first", mode) << 3 << 0 << editing << "S" << "2";
-            QTest::addRow("%s: back and forth", mode) << 4 << 2 << editing << "SST" << "1,0,1";
-            QTest::addRow("%s: one column stays", mode) << 1 << 0 << editing << "TS" << "0,0";
-            QTest::addRow("%s: eight columns round", mode) << 8 << 6 << editing << "TTS" << "7,0,7";
+            QTest::addRow("%s: forward to the end and round", mode) << 3 << 0 << editing << "TTT"
+                                                                    << "1,2,0";
+            QTest::addRow("%s: back from the first", mode) << 3 << 0 << editing << "S"
+                                                           << "2";
+            QTest::addRow("%s: back and forth", mode) << 4 << 2 << editing << "SST"
+                                                      << "1,0,1";
+            QTest::addRow("%s: one column stays", mode) << 1 << 0 << editing << "TS"
+                                                        << "0,0";
+            QTest::addRow("%s: eight columns round", mode) << 8 << 6 << editing << "TTS"
+                                                           << "7,0,7";
         }
     }
 
@@ -410,10 +418,14 @@ private slots:
     {
         TStringGrid grid;
         grid.SetCells(0, 0, "x^2");
-        grid.SetCells(0, 1, std::string("\xc5\x82\xc3\xb3" "d\xc5\xba"));
+        grid.SetCells(0, 1,
+                      std::string("\xc5\x82\xc3\xb3"
+                                  "d\xc5\xba"));
         QCOMPARE(grid.Cells(0, 0), QStringLiteral("x^2"));
-        QCOMPARE(grid.Cells(0, 1), QString::fromUtf8("\xc5\x82\xc3\xb3" "d\xc5\xba"));
-        QCOMPARE(grid.CellsUtf8(0, 1), std::string("\xc5\x82\xc3\xb3" "d\xc5\xba"));
+        QCOMPARE(grid.Cells(0, 1), QString::fromUtf8("\xc5\x82\xc3\xb3"
+                                                     "d\xc5\xba"));
+        QCOMPARE(grid.CellsUtf8(0, 1), std::string("\xc5\x82\xc3\xb3"
+                                                   "d\xc5\xba"));
     }
 };
 

@@ -13,8 +13,7 @@ namespace {
 enum class Input { Arrow, OwnKey, FieldKey };
 
 // A window as the form builds it: a read-only field and the up-down beside it, bound by name.
-struct Window
-{
+struct Window {
     QWidget root;
     TEdit* field = new TEdit(&root);
     TUpDown* upDown = new TUpDown(&root);
@@ -44,9 +43,7 @@ void Press(Window& window, Input input, QChar arrow)
 {
     const Qt::Key key = arrow == 'U' ? Qt::Key_Up : Qt::Key_Down;
     switch (input) {
-    case Input::Arrow:
-        QTest::mouseClick(window.upDown, Qt::LeftButton, {}, ArrowCentre(*window.upDown, arrow));
-        break;
+    case Input::Arrow: QTest::mouseClick(window.upDown, Qt::LeftButton, {}, ArrowCentre(*window.upDown, arrow)); break;
     case Input::OwnKey:
         window.upDown->setFocus();
         QTest::keyClick(QApplication::focusWidget(), key);
@@ -68,8 +65,7 @@ QList<int> Positions(const QString& list)
 
 } // namespace
 
-class TestUpDown : public QObject
-{
+class TestUpDown : public QObject {
     Q_OBJECT
 
 private slots:
@@ -116,8 +112,7 @@ private slots:
         QTest::addColumn<QString>("positions"); // after each press
         QTest::addColumn<int>("clicks");
 
-        const struct
-        {
+        const struct {
             const char* name;
             int min, max, start, increment;
             bool wrap;
@@ -136,8 +131,7 @@ private slots:
             {"wrap past the maximum", 0, 7, 7, 1, true, "U", "0", 1},
             {"wrap past the minimum", 0, 7, 0, 1, true, "DD", "7,6", 2},
         };
-        const struct
-        {
+        const struct {
             const char* name;
             Input input;
         } inputs[] = {{"arrow", Input::Arrow}, {"own key", Input::OwnKey}, {"field key", Input::FieldKey}};
