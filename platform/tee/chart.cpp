@@ -69,7 +69,7 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent), rubberBand_(new QRubberBa
     readout_ = new QCPItemText(this);
     readout_->setLayer(QStringLiteral("readout"));
     readout_->position->setType(QCPItemPosition::ptAxisRectRatio);
-    readout_->position->setCoords(1, 0);
+    readout_->position->setCoords(1, 0); // the plot area's upper right corner, as shares of its size
     readout_->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
     readout_->setPadding(kReadoutPadding);
     readout_->setVisible(false);
@@ -243,6 +243,7 @@ void TChart::ApplyPalette()
         text = Qt::black;
     }
     setBackground(QBrush(face));
+    // Width 0: a cosmetic pen, one device pixel wide at any scale.
     for (QCPAxis* axis : {xAxis, yAxis}) {
         axis->setBasePen(QPen(text, 0));
         axis->setTickPen(QPen(text, 0));

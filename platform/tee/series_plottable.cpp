@@ -52,7 +52,7 @@ constexpr double kClipMargin = 8.0;
 SeriesPlottable::SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const TLineSeries& series)
     : QCPAbstractPlottable(keyAxis, valueAxis), series_(series)
 {
-    setPen(QPen(ToQColor(series.SeriesColor()), 1));
+    setPen(QPen(ToQColor(series.SeriesColor()), 1)); // a line one pixel wide, as the chart always drew it
     setBrush(Qt::NoBrush);
     setSelectable(QCP::stNone);
 }
