@@ -190,16 +190,17 @@ constexpr int kMostDigits = 17;
 constexpr int kShownDigits = 15;
 } // namespace
 
-std::string DecimalToStr(bool negative, std::string_view digits, int exponent, char32_t separator)
+void AppendDecimal(std::string& out, bool negative, std::string_view digits, int exponent,
+                   std::string_view separatorUtf8)
 {
     while (digits.size() > 1 && digits.back() == '0')
         digits.remove_suffix(1);
-    if (digits.empty() || digits == "0")
-        return "0";
+    if (digits.empty() || digits == "0") {
+        out += '0';
+        return;
+    }
 
     // Built by appending: gcc 12 at -O3 sees overlaps in chains of operator+ that are not there.
-    const std::string sep = EncodeUtf8(separator);
-    std::string out;
     if (negative)
         out += '-';
     const long e = static_cast<long>(exponent) + 1; // the value as 0.d1d2... * 10^e
@@ -211,24 +212,68 @@ std::string DecimalToStr(bool negative, std::string_view digits, int exponent, c
                 out.append(whole - digits.size(), '0');
             } else {
                 out.append(digits.substr(0, whole));
-                out.append(sep);
+                out.append(separatorUtf8);
                 out.append(digits.substr(whole));
             }
         } else {
             out += '0';
-            out.append(sep);
+            out.append(separatorUtf8);
             out.append(static_cast<std::size_t>(-e), '0');
             out.append(digits);
         }
     } else {
         out.append(digits.substr(0, 1));
         if (digits.size() > 1) {
-            out.append(sep);
+            out.append(separatorUtf8);
             out.append(digits.substr(1));
         }
         out += 'E';
-        out.append(std::to_string(exponent));
+        char buffer[8];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, exponent);
+        out.append(buffer, written.ptr);
     }
+}
+
+std::string DecimalToStr(bool negative, std::string_view digits, int exponent, char32_t separator)
+{
+    std::string out;
+    AppendDecimal(out, negative, digits, exponent, EncodeUtf8(separator));
+    return out;
+}
+
+void AppendShortest(std::string& out, double value, std::string_view separatorUtf8)
+{
+    if (std::isnan(value)) {
+        out += "NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "INF" : "-INF";
+        return;
+    }
+    if (value == 0) {
+        out += std::signbit(value) ? "-0" : "0"; // a negative zero reads back as one
+        return;
+    }
+    // The shortest scientific digits that read back to the value: "d[.ddd]e[-]x".
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = text.find('e');
+    char digits[24];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.')
+            digits[count++] = text[i];
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    AppendDecimal(out, value < 0, std::string_view(digits, count), exponent, separatorUtf8);
+}
+
+std::string ShortestToStr(double value, char32_t separator)
+{
+    std::string out;
+    AppendShortest(out, value, EncodeUtf8(separator));
     return out;
 }
 

@@ -24,5 +24,16 @@ std::string FloatToStrDigits(double value, int significantDigits, char32_t separ
 // Trailing zeros are dropped; no digits, or only zeros, give "0".
 std::string DecimalToStr(bool negative, std::string_view digits, int exponent, char32_t separator);
 
+// The same format with the fewest significant digits that read back to the same
+// double under round-to-nearest (as std::from_chars and other programs read them):
+// for handing numbers to other programs without losing a bit.
+std::string ShortestToStr(double value, char32_t separator);
+
+// DecimalToStr and ShortestToStr appending to out, with the separator already in
+// UTF-8: for writing millions of numbers without a string each.
+void AppendDecimal(std::string& out, bool negative, std::string_view digits, int exponent,
+                   std::string_view separatorUtf8);
+void AppendShortest(std::string& out, double value, std::string_view separatorUtf8);
+
 // UTF-8 encoding of one character (the separator may lie outside ASCII).
 std::string EncodeUtf8(char32_t character);

@@ -1,13 +1,17 @@
 // Number text: the syntax it reads, the values it gives, the texts it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "platform/rtl/exceptions.h"
@@ -290,3 +294,44 @@ TEST(NumberText, IgnoresTheCLibraryLocale)
 }
 
 } // namespace
+
+TEST(ShortestToStr, WritesTheFewestDigitsThatReadBack)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.1, "0,1"},
+        {1.0 / 3, "0,3333333333333333"},
+        {1.0000000000000002, "1,0000000000000002"},
+        {-2.5e-5, "-2,5E-5"},
+        {1e15, "1E15"},
+        {123456789012345.6, "123456789012345,6"},
+        {DBL_MAX, "1,7976931348623157E308"},
+        {4.9406564584124654e-324, "5E-324"},
+        {-0.0, "-0"},
+        {0.0, "0"},
+    };
+    for (const auto& [value, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ShortestToStr(value, U','), text);
+    }
+}
+
+TEST(ShortestToStr, ReadsBackBitForBit)
+{
+    // Random bit patterns cover every exponent, subnormals included; the text is read
+    // back by the standard's correctly rounding reader, with the separator put back.
+    std::mt19937_64 bits(20261216);
+    std::string text;
+    for (int i = 0; i < 200'000; ++i) {
+        double value = std::bit_cast<double>(bits());
+        if (!std::isfinite(value))
+            continue;
+        text.clear();
+        AppendShortest(text, value, ",");
+        std::string plain = text;
+        std::replace(plain.begin(), plain.end(), ',', '.');
+        double back = 0;
+        const auto read = std::from_chars(plain.data(), plain.data() + plain.size(), back);
+        ASSERT_EQ(read.ptr, plain.data() + plain.size()) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value)) << text;
+    }
+}
