@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -72,8 +73,16 @@ AxisView FittedView(double lower, double upper, int exponent)
     int fitted = 0;
     if (largestExponent > kPlainExponentLimit || spanExponent < -kPlainExponentLimit)
         fitted = std::clamp(largestExponent, DBL_MIN_EXP - 1, DBL_MAX_EXP - 1); // -1022 .. 1023
+    // A bound that falls among the subnormals in the new unit loses its last bits:
+    // rounded outwards, the view still holds every value it was fitted to.
+    const double wantedLower = lower;
+    const double wantedUpper = upper;
     lower = std::ldexp(lower, exponent - fitted);
     upper = std::ldexp(upper, exponent - fitted);
+    if (std::ldexp(lower, fitted - exponent) > wantedLower)
+        lower = std::nextafter(lower, -INFINITY);
+    if (std::ldexp(upper, fitted - exponent) < wantedUpper)
+        upper = std::nextafter(upper, INFINITY);
 
     // QCustomPlot refuses a range whose bounds differ by more than the double
     // range in ratio; such a bound lies far less than a pixel from zero.

@@ -39,6 +39,8 @@ const DataCase kDataCases[] = {
     {"a few ulps at 1", 1, 1.0000000000000009, true},
     {"a few ulps at 1E300", 1e300, 1e300 * (1 + 4 * DBL_EPSILON), false},
     {"subnormal to one", 1e-320, 1, true},
+    // The small end turns subnormal in the large one's unit and would lose its last bit.
+    {"tiny below, huge above", -0x1.b8f0adca517d9p-31, 7.5e298, false},
 };
 
 } // namespace
