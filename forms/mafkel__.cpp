@@ -1,6 +1,10 @@
 // The chart window's handlers, which have nothing to do: the chart does the work.
 #include "forms/mafkel__.h"
 
+#include "core/curve_points.h"
+#include "core/sampling.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/tee/chart.h"
 #include "platform/vcl/form_properties.h"
 
 TForm2* Form2 = nullptr;
@@ -16,3 +20,32 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
 void TForm2::FormCreate() {}
 
 void TForm2::FormResize() {}
+
+void TForm2::ShowCurve(std::vector<double> coefficients, double from, double to)
+{
+    const CurvePoints found = FindCurvePoints(coefficients, from, to);
+    std::vector<TChart::Mark> marks;
+    for (const CurvePoint& point : found.points) {
+        QString kind = point.kind == CurvePoint::Kind::Root      ? QStringLiteral("pierwiastek")
+                       : point.kind == CurvePoint::Kind::Minimum ? QStringLiteral("minimum")
+                                                                 : QStringLiteral("maksimum");
+        if (point.kind == CurvePoint::Kind::Root && point.multiplicity > 1)
+            kind += QStringLiteral(" %1-krotny").arg(point.multiplicity);
+        marks.push_back({point.x, point.y, kind});
+    }
+    QString note;
+    if (found.zeroPolynomial)
+        note = QStringLiteral("Wielomian zerowy: każdy x jest pierwiastkiem, brak izolowanych pierwiastków");
+    else if (marks.empty())
+        note = QStringLiteral("Brak pierwiastków i ekstremów w przedziale");
+    Chart1->SetMarks(std::move(marks), note);
+
+    // The value the walk gives at that x, by the same arithmetic; none beyond the double range.
+    Chart1->SetCurve([c = std::move(coefficients)](double x) -> std::optional<double> {
+        try {
+            return PolynomialValue(c, x);
+        } catch (const EOverflow&) {
+            return std::nullopt;
+        }
+    });
+}

@@ -84,6 +84,7 @@ void TForm1::PlotCommand()
 
     const BusyCursor busy((static_cast<long double>(XEnd) - X) / Step > kBusyPoints);
     Form2->Chart1->Series(0)->Clear();
+    Form2->ShowCurve(coefficients, X, XEnd);
     Walk(coefficients, X, XEnd, Step, [this](double x, double y) {
         X = x;
         Y = y;

@@ -25,6 +25,9 @@ constexpr int kLayoutPasses = 4;
 // Room between the read-out's text and the edge of its box: left, top, right, bottom.
 const QMargins kReadoutPadding(4, 2, 4, 2);
 
+// The trace marker's ring, in pixels.
+constexpr double kTracerPenWidth = 1.5;
+
 // The face the chart keeps when the palette's would not do.
 const QColor kLightFace(0xF0, 0xF0, 0xF0);
 
@@ -73,6 +76,7 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent), rubberBand_(new QRubberBa
     readout_->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
     readout_->setPadding(kReadoutPadding);
     readout_->setVisible(false);
+    CreateTools();
     ApplyPalette();
 
     setMouseTracking(true);
@@ -159,6 +163,7 @@ void TChart::updateLayout()
             SetView(yAxis, y);
         }
     }
+    PlaceMarks();
     for (int pass = 0; pass < kLayoutPasses; ++pass) {
         QCustomPlot::updateLayout();
         const QRect area = axisRect()->rect();
@@ -254,6 +259,8 @@ void TChart::ApplyPalette()
     // Opaque, so that the line beneath does not thin the text's contrast.
     readout_->setBrush(QBrush(face));
     readout_->setColor(text);
+    tracer_->setPen(QPen(text, kTracerPenWidth));
+    ShowMarks();
 }
 
 QString TChart::Readout() const
@@ -264,17 +271,34 @@ QString TChart::Readout() const
 void TChart::RefreshReadout()
 {
     const QRect area = axisRect()->rect();
-    const bool inside = pointerOver_ && area.contains(pointer_.toPoint()) && area.width() > 0 && area.height() > 0;
+    bool inside = pointerOver_ && area.contains(pointer_.toPoint()) && area.width() > 0 && area.height() > 0;
+    bool traced = false;
     if (inside) {
         const AxisView x = XView();
         const AxisView y = YView();
-        readout_->setText(QStringLiteral("x = %1   y = %2")
-                              .arg(CoordinateText(x.ToTrue(xAxis->pixelToCoord(pointer_.x())),
-                                                  x.ToTrue((x.upper - x.lower) / area.width())),
-                                   CoordinateText(y.ToTrue(yAxis->pixelToCoord(pointer_.y())),
-                                                  y.ToTrue((y.upper - y.lower) / area.height()))));
+        const double xPixel = x.ToTrue((x.upper - x.lower) / area.width());
+        if (const Mark* mark = Marking() ? MarkNear(pointer_) : nullptr) {
+            const char32_t separator = DecimalSeparator();
+            readout_->setText(QStringLiteral("%1: x = %2   y = %3")
+                                  .arg(mark->kind, QString::fromStdString(ShortestToStr(mark->x, separator)),
+                                       QString::fromStdString(ShortestToStr(mark->y, separator))));
+        } else if (Tracing()) {
+            readout_->setText(TracedReadout(x, y, xPixel));
+            traced = true;
+        } else {
+            readout_->setText(QStringLiteral("x = %1   y = %2")
+                                  .arg(CoordinateText(x.ToTrue(xAxis->pixelToCoord(pointer_.x())), xPixel),
+                                       CoordinateText(y.ToTrue(yAxis->pixelToCoord(pointer_.y())),
+                                                      y.ToTrue((y.upper - y.lower) / area.height()))));
+        }
+    } else if (Marking() && !marksNote_.isEmpty()) {
+        // What the marks would have shown, where there are none to show.
+        readout_->setText(marksNote_);
+        inside = true;
     }
     readout_->setVisible(inside);
+    if (!traced)
+        tracer_->setVisible(false);
 }
 
 void TChart::PointerAt(QPointF position, bool over)
@@ -283,7 +307,9 @@ void TChart::PointerAt(QPointF position, bool over)
     pointerOver_ = over;
     const bool wasVisible = readout_->visible();
     const QString was = readout_->text();
+    const bool tracerWasVisible = tracer_->visible();
     RefreshReadout();
-    if (readout_->visible() != wasVisible || (readout_->visible() && readout_->text() != was))
+    if (readout_->visible() != wasVisible || (readout_->visible() && readout_->text() != was) ||
+        tracer_->visible() != tracerWasVisible)
         readout_->layer()->replot();
 }

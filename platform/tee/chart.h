@@ -9,10 +9,14 @@
 #include <QMargins>
 #include <QVariantAnimation>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QRubberBand;
 
 // Set up as the chart window needs it, all by the constructor: flat, no title,
@@ -32,6 +36,11 @@ class QRubberBand;
 // Keys: + and - zoom about the centre, the arrows scroll by a tenth of the
 // view, Backspace returns to the view before the last zoom or scroll, Home
 // shows every point. Key moves are animated like the rectangle zoom.
+//
+// Tools, from their keys and from the context menu (a right click without a
+// drag): T traces the curve, K marks its characteristic points, Ctrl+C and
+// Ctrl+S copy and save the picture, Ctrl+P prints it, Ctrl+Shift+C and
+// Ctrl+Shift+S copy and save the points.
 class TChart : public QCustomPlot {
     Q_OBJECT
 public:
@@ -73,6 +82,48 @@ public:
     // empty while the pointer is outside the plot area.
     QString Readout() const;
 
+    // The curve the series samples, for the trace: its value at x, or nothing
+    // where it has none in the double range.
+    using CurveValue = std::function<std::optional<double>(double)>;
+    void SetCurve(CurveValue value);
+    // While tracing, the read-out follows the curve: x to a pixel's worth of
+    // digits, y the curve's value at that very x, in the shortest text that
+    // reads back to it, with a marker on the curve.
+    bool Tracing() const;
+    void SetTracing(bool on);
+
+    // Points marked on the curve while marking is on, each with a label of its
+    // coordinates; a note says what there is instead where there are none worth
+    // marking. Hovering a mark shows its coordinates in the read-out.
+    struct Mark {
+        double x;
+        double y;
+        QString kind; // "pierwiastek", "minimum", "maksimum"
+    };
+    void SetMarks(std::vector<Mark> marks, QString note = {});
+    bool Marking() const;
+    void SetMarking(bool on);
+
+    // The chart as drawn, at the widget's size.
+    QPixmap Picture();
+    // Writes the picture as PNG, SVG or PDF, by the file's extension (PNG for any
+    // other); true when it is written. On failure an error box names the file and
+    // the reason and nothing is left behind.
+    bool SavePicture(const QString& path);
+    // Every point of the first series, "x<tab>y" a line, shortest texts.
+    QString PointsText() const;
+    // The same as a CSV file with a header line; false, after an error box, on failure.
+    bool SavePoints(const QString& path);
+
+    // The tools as the keys and the menu run them.
+    void CopyPicture();
+    void AskAndSavePicture();
+    void Print();
+    void CopyPoints();
+    void AskAndSavePoints();
+    // The context menu, with every tool and the view keys.
+    QMenu* ContextMenu();
+
 protected:
     void updateLayout() override;
     void changeEvent(QEvent* event) override;
@@ -82,6 +133,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -114,6 +166,15 @@ private:
     void RefreshDescription();
     // The pointer moved (or left, at -1, -1): the read-out follows and is redrawn if it changed.
     void PointerAt(QPointF position, bool over);
+    // The view keys' moves, also for the menu; false for another key.
+    bool ViewKey(int key);
+    void CreateTools();
+    // The read-out's text for the pointer inside the plot area, and where the trace marker goes.
+    QString TracedReadout(const AxisView& x, const AxisView& y, double xPixelSize);
+    const Mark* MarkNear(QPointF position) const;
+    void ShowMarks();
+    void PlaceMarks();
+    bool WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
     QMargins marginPercent_{1, 1, 1, 1}; // per cent of the chart's size, as SetMargins documents
@@ -141,6 +202,16 @@ private:
     QCPItemText* readout_ = nullptr;
     QPointF pointer_;
     bool pointerOver_ = false;
+
+    CurveValue curve_;
+    QCPItemTracer* tracer_ = nullptr;
+    std::vector<Mark> marks_;
+    QString marksNote_;
+    std::vector<QCPItemTracer*> markDots_;
+    std::vector<QCPItemText*> markLabels_;
+    QAction* traceAction_ = nullptr;
+    QAction* marksAction_ = nullptr;
+    QMenu* menu_ = nullptr;
 
     AxisView animationFromX_;
     AxisView animationFromY_;

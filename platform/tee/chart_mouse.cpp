@@ -1,6 +1,8 @@
 // The chart's gestures: rectangle zoom and its undo, scrolling, wheel zoom, the keys, and stepping back.
 #include "platform/tee/chart.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QRubberBand>
 #include <QWheelEvent>
 
@@ -100,7 +102,7 @@ void TChart::StepBack()
     MoveAxesTo(back.x, back.y);
 }
 
-void TChart::keyPressEvent(QKeyEvent* event)
+bool TChart::ViewKey(int key)
 {
     // Named copies rather than a structured binding: clang 14 lets no lambda capture one.
     const std::pair<AxisView, AxisView> target = CurrentTarget();
@@ -118,7 +120,7 @@ void TChart::keyPressEvent(QKeyEvent* event)
         zoomed_ = true;
         MoveAxesTo(ScrolledView(x, dx * (x.upper - x.lower)), ScrolledView(y, dy * (y.upper - y.lower)));
     };
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Plus: zoom(kKeyZoom); break;
     case Qt::Key_Minus: zoom(1 / kKeyZoom); break;
     case Qt::Key_Left: scroll(-kKeyScroll, 0); break;
@@ -127,9 +129,17 @@ void TChart::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: scroll(0, -kKeyScroll); break;
     case Qt::Key_Backspace: StepBack(); break;
     case Qt::Key_Home: UndoZoom(); break;
-    default: QCustomPlot::keyPressEvent(event); return;
+    default: return false;
     }
-    event->accept();
+    return true;
+}
+
+void TChart::keyPressEvent(QKeyEvent* event)
+{
+    if (ViewKey(event->key()))
+        event->accept();
+    else
+        QCustomPlot::keyPressEvent(event);
 }
 
 void TChart::ZoomToPixels(QPoint from, QPoint to)
@@ -210,10 +220,29 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
             else
                 UndoZoom();
         }
+    } else if (std::abs(moved.x()) < kDragPixels && std::abs(moved.y()) < kDragPixels) {
+        // A right click rather than a drag: the menu, and the view stays as it was.
+        dragButton_ = Qt::NoButton;
+        ContextMenu()->popup(mapToGlobal(at));
+        event->accept();
+        return;
     } else {
         Scroll(at);
     }
     dragButton_ = Qt::NoButton;
+    event->accept();
+}
+
+void TChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu key, or Shift+F10: the menu at the pointer's place in the plot area, or its corner.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        event->accept(); // the right button's release opens it
+        return;
+    }
+    const QRect area = axisRect()->rect();
+    const QPoint at = area.contains(pointer_.toPoint()) ? pointer_.toPoint() : area.topLeft();
+    ContextMenu()->popup(mapToGlobal(at));
     event->accept();
 }
 

@@ -1,0 +1,447 @@
+// The chart's tools: the trace, the context menu, and the picture and the points out.
+#include "core/sampling.h"
+#include "platform/rtl/number_text.h"
+#include "platform/tee/chart.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/decimal_separator.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <bit>
+#include <charconv>
+#include <unistd.h>
+
+namespace {
+
+const std::vector<double> kCoefficients = {0.37, -1.9, 2.25, 0.001, -7.5, 3.3, 1e-3, -0.61};
+
+// The pointer comes to rest at a point without a button down.
+void Hover(TChart& chart, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(chart.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&chart, &move);
+}
+
+double Read(const QString& text, char32_t separator)
+{
+    return StrToFloat(text.toStdString(), separator);
+}
+
+// The same double, to the bit.
+bool Same(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// A number as other programs read it: correctly rounded, the separator a point.
+double ReadPlain(QString text, char32_t separator)
+{
+    text.replace(QString::fromStdString(EncodeUtf8(separator)), QStringLiteral("."));
+    const std::string plain = text.toStdString();
+    double value = std::nan("");
+    const auto read = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    return read.ptr == plain.data() + plain.size() ? value : std::nan("");
+}
+
+// Whether the picture holds pixels of the line's blue.
+bool ShowsTheLine(const QImage& image)
+{
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() > c.red() + 60 && c.blue() > c.green() + 60; // antialiased on a light face
+        }
+    return blue > 200;
+}
+
+// Runs work and returns the first modal window it opens, closed by close.
+template <typename Work, typename Close>
+QString RunWithModal(Work work, Close close)
+{
+    auto seen = std::make_shared<QString>();
+    auto attempts = std::make_shared<int>(300);
+    auto timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal) {
+            *seen = QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') + modal->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                *seen += QLatin1Char(':') + box->text();
+            close(modal);
+        }
+        if (modal || --*attempts == 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+    work();
+    return *seen;
+}
+
+} // namespace
+
+class TestChartTools : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void traceReadsTheCurveAtThePointer_data();
+    void traceReadsTheCurveAtThePointer();
+    void traceStaysRightAfterAChangeOfView();
+    void rightClickOpensTheMenuRightDragScrolls();
+    void marksShowTheirCoordinates();
+    void pictureOut();
+    void pictureSavedThroughTheDialog();
+    void printOpensThePrintDialog();
+    void pointsOut_data();
+    void pointsOut();
+    void failedSaveLeavesNoFile();
+
+private:
+    TChart* chart_ = nullptr;
+};
+
+void TestChartTools::init()
+{
+    chart_ = new TChart;
+    chart_->resize(600, 400);
+    chart_->SetAnimatedZoom(false);
+    TLineSeries& series = *chart_->AddSeries();
+    Walk(kCoefficients, -1, 1.2, 0.001, [&](double x, double y) { series.AddXY(x, y, "", clBlue); });
+    chart_->SetCurve([](double x) -> std::optional<double> { return PolynomialValue(kCoefficients, x); });
+    chart_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart_));
+    chart_->setFocus();
+    // After the widgets are made: a new widget's locale event has the separator read anew.
+    SetDecimalSeparator(U',');
+}
+
+void TestChartTools::cleanup()
+{
+    delete chart_;
+    chart_ = nullptr;
+}
+
+void TestChartTools::traceReadsTheCurveAtThePointer_data()
+{
+    QTest::addColumn<uint>("separator");
+    QTest::newRow("comma") << uint(U',');
+    QTest::newRow("point") << uint(U'.');
+}
+
+void TestChartTools::traceReadsTheCurveAtThePointer()
+{
+    QFETCH(uint, separator);
+    SetDecimalSeparator(static_cast<char32_t>(separator));
+    static const QRegularExpression form(QStringLiteral("^x = (\\S+)   y = (\\S+)$"));
+    const QRect area = chart_->axisRect()->rect();
+
+    // Off: the pointer's own height.
+    const QPoint middle = area.center();
+    Hover(*chart_, middle);
+    QTRY_VERIFY(form.match(chart_->Readout()).hasMatch());
+    const double pointerY = Read(form.match(chart_->Readout()).captured(2), separator);
+
+    QTest::keyClick(chart_, Qt::Key_T);
+    QVERIFY(chart_->Tracing());
+    int differsFromPlainDoubles = 0;
+    for (int column = area.left(); column < area.right(); column += 7) {
+        const QPoint at(column, middle.y());
+        Hover(*chart_, at);
+        const QRegularExpressionMatch match = form.match(chart_->Readout());
+        QVERIFY2(match.hasMatch(), qPrintable(chart_->Readout()));
+        const double x = Read(match.captured(1), separator);
+        const double y = Read(match.captured(2), separator);
+        QVERIFY2(Same(y, PolynomialValue(kCoefficients, x)), qPrintable(chart_->Readout()));
+        double plain = 0;
+        for (double c : kCoefficients)
+            plain = plain * x + c;
+        differsFromPlainDoubles += !Same(plain, y);
+    }
+    // The read-out gives the program's own arithmetic, not what plain doubles would.
+    QVERIFY(differsFromPlainDoubles > 0);
+    Hover(*chart_, middle);
+    QVERIFY(Read(form.match(chart_->Readout()).captured(2), separator) != pointerY);
+
+    QTest::keyClick(chart_, Qt::Key_T);
+    QVERIFY(!chart_->Tracing());
+    Hover(*chart_, middle + QPoint(1, 0));
+    Hover(*chart_, middle);
+    QCOMPARE(Read(form.match(chart_->Readout()).captured(2), separator), pointerY);
+}
+
+void TestChartTools::traceStaysRightAfterAChangeOfView()
+{
+    static const QRegularExpression form(QStringLiteral("^x = (\\S+)   y = (\\S+)$"));
+    chart_->SetTracing(true);
+    const QPoint at = chart_->axisRect()->rect().center() + QPoint(37, 0);
+    Hover(*chart_, at);
+    QString previous = chart_->Readout();
+    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Right, Qt::Key_Plus, Qt::Key_Home}) {
+        QTest::keyClick(chart_, key);
+        QTRY_VERIFY(chart_->Readout() != previous); // the view, and with it the read-out, has moved
+        previous = chart_->Readout();
+        const QRegularExpressionMatch match = form.match(chart_->Readout());
+        QVERIFY2(match.hasMatch(), qPrintable(chart_->Readout()));
+        const double x = Read(match.captured(1), U',');
+        QVERIFY(Same(Read(match.captured(2), U','), PolynomialValue(kCoefficients, x)));
+        const AxisView view = chart_->XView();
+        QVERIFY2(std::abs(x - view.ToTrue(chart_->xAxis->pixelToCoord(at.x()))) <=
+                     view.ToTrue(view.upper - view.lower) / chart_->axisRect()->width(),
+                 qPrintable(chart_->Readout() + QStringLiteral(" at %1, pointer at %2")
+                                                    .arg(view.ToTrue(chart_->xAxis->pixelToCoord(at.x())))
+                                                    .arg(int(key))));
+    }
+}
+
+void TestChartTools::rightClickOpensTheMenuRightDragScrolls()
+{
+    const QPoint at = chart_->axisRect()->rect().center();
+    const QCPRange before = chart_->xAxis->range();
+    QTest::mouseClick(chart_, Qt::RightButton, Qt::NoModifier, at);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList seen;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isVisible())
+            seen << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    const QStringList expected = {
+        QStringLiteral("Śledź krzywą|T"),
+        QStringLiteral("Powiększ|+"),
+        QStringLiteral("Pomniejsz|-"),
+        QStringLiteral("Poprzedni widok|Backspace"),
+        QStringLiteral("Cały wykres|Home"),
+        QStringLiteral("Kopiuj wykres|Ctrl+C"),
+        QStringLiteral("Zapisz wykres…|Ctrl+S"),
+        QStringLiteral("Drukuj…|Ctrl+P"),
+        QStringLiteral("Kopiuj punkty|Ctrl+Shift+C"),
+        QStringLiteral("Zapisz punkty…|Ctrl+Shift+S"),
+    };
+    QCOMPARE(seen, expected);
+    QCOMPARE(chart_->xAxis->range(), before); // a click moves nothing
+
+    // The trace from the menu, as from its key.
+    menu->actions().first()->trigger();
+    menu->close();
+    QVERIFY(chart_->Tracing());
+    // A zoom from the menu, as from +.
+    for (QAction* action : chart_->ContextMenu()->actions())
+        if (action->text() == QStringLiteral("Powiększ"))
+            action->trigger();
+    QVERIFY(chart_->Zoomed());
+    QVERIFY(chart_->xAxis->range().size() < before.size());
+
+    // A drag with the right button scrolls and opens no menu.
+    const QCPRange zoomed = chart_->xAxis->range();
+    QTest::mousePress(chart_, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseMove(chart_, at + QPoint(20, 0));
+    QTest::mouseMove(chart_, at + QPoint(40, 0));
+    QTest::mouseRelease(chart_, Qt::RightButton, Qt::NoModifier, at + QPoint(40, 0));
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(chart_->xAxis->range().lower < zoomed.lower);
+}
+
+void TestChartTools::marksShowTheirCoordinates()
+{
+    const double top = PolynomialValue(kCoefficients, 0.3);
+    chart_->SetMarks({{0.5, 0, QStringLiteral("pierwiastek")}, {0.3, top, QStringLiteral("maksimum")}});
+    // The tool shows in the menu once there are marks to show.
+    QAction* tool = nullptr;
+    for (QAction* action : chart_->ContextMenu()->actions())
+        if (action->text() == QStringLiteral("Punkty charakterystyczne"))
+            tool = action;
+    QVERIFY(tool && tool->isVisible() && tool->isCheckable());
+    QCOMPARE(tool->shortcut(), QKeySequence(Qt::Key_K));
+
+    auto labels = [this] {
+        QStringList texts;
+        for (int i = 0; i < chart_->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i)); text && text->text().startsWith('('))
+                texts << text->text();
+        return texts;
+    };
+    QVERIFY(labels().isEmpty());
+    QTest::keyClick(chart_, Qt::Key_K);
+    QVERIFY(chart_->Marking());
+    QCOMPARE(labels(),
+             (QStringList{QStringLiteral("(0,5; 0)"),
+                          QStringLiteral("(0,3; %1)").arg(QString::fromStdString(FloatToStrDigits(top, 6, U',')))}));
+
+    // Hovering a mark gives its coordinates in full.
+    const AxisView x = chart_->XView();
+    const AxisView y = chart_->YView();
+    const QPoint onMark(qRound(chart_->xAxis->coordToPixel(x.ToAxis(0.5))),
+                        qRound(chart_->yAxis->coordToPixel(y.ToAxis(0.0))));
+    Hover(*chart_, onMark);
+    QCOMPARE(chart_->Readout(), QStringLiteral("pierwiastek: x = 0,5   y = 0"));
+    Hover(*chart_, onMark + QPoint(30, 30));
+    QVERIFY(!chart_->Readout().startsWith(QStringLiteral("pierwiastek")));
+
+    // None to mark: the note says why, even with the pointer away.
+    chart_->SetMarks({}, QStringLiteral("Wielomian zerowy"));
+    Hover(*chart_, QPoint(-1, -1));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart_, &leave);
+    QTRY_COMPARE(chart_->Readout(), QStringLiteral("Wielomian zerowy"));
+    QVERIFY(labels().isEmpty());
+    QTest::keyClick(chart_, Qt::Key_K);
+    QTRY_COMPARE(chart_->Readout(), QString());
+}
+
+void TestChartTools::pictureOut()
+{
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(chart_, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), chart_->size());
+    QVERIFY(ShowsTheLine(copied));
+
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("wykres.png"));
+    const QString svg = folder.filePath(QStringLiteral("wykres.svg"));
+    const QString pdf = folder.filePath(QStringLiteral("wykres.pdf"));
+    QVERIFY(chart_->SavePicture(png));
+    QVERIFY(chart_->SavePicture(svg));
+    QVERIFY(chart_->SavePicture(pdf));
+
+    const QImage saved(png);
+    QCOMPARE(saved.size(), chart_->size());
+    QVERIFY(ShowsTheLine(saved));
+
+    QSvgRenderer drawing(svg);
+    QVERIFY(drawing.isValid());
+    QCOMPARE(drawing.viewBox(), QRect(QPoint(0, 0), chart_->size()));
+    QImage rendered(chart_->size(), QImage::Format_ARGB32);
+    rendered.fill(Qt::white);
+    QPainter painter(&rendered);
+    drawing.render(&painter);
+    painter.end();
+    QVERIFY(ShowsTheLine(rendered));
+
+    QFile document(pdf);
+    QVERIFY(document.open(QIODevice::ReadOnly));
+    const QByteArray bytes = document.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    QCOMPARE(QString::fromLatin1(bytes).count(page), 1);
+}
+
+void TestChartTools::pictureSavedThroughTheDialog()
+{
+    QTemporaryDir folder;
+    const QString typed = folder.filePath(QStringLiteral("z_okna"));
+    const QString seen = RunWithModal([&] { QTest::keyClick(chart_, Qt::Key_S, Qt::ControlModifier); },
+                                      [&](QWidget* modal) {
+                                          auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                          QVERIFY(dialog);
+                                          dialog->selectNameFilter(QStringLiteral("Dokument PDF (*.pdf)"));
+                                          dialog->selectFile(typed);
+                                          QMetaObject::invokeMethod(dialog, "accept");
+                                      });
+    QVERIFY2(seen.startsWith(QStringLiteral("QFileDialog:Zapisz wykres")), qPrintable(seen));
+    // No extension typed: the chosen filter's.
+    QFile saved(typed + QStringLiteral(".pdf"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("%PDF-"));
+}
+
+void TestChartTools::printOpensThePrintDialog()
+{
+    const QString seen = RunWithModal([&] { QTest::keyClick(chart_, Qt::Key_P, Qt::ControlModifier); },
+                                      [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    QVERIFY2(seen.startsWith(QStringLiteral("QPrintDialog:")), qPrintable(seen));
+}
+
+void TestChartTools::pointsOut_data()
+{
+    QTest::addColumn<uint>("separator");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("comma, semicolons") << uint(U',') << QStringLiteral(";");
+    QTest::newRow("point, commas") << uint(U'.') << QStringLiteral(",");
+}
+
+void TestChartTools::pointsOut()
+{
+    QFETCH(uint, separator);
+    QFETCH(QString, field);
+    SetDecimalSeparator(static_cast<char32_t>(separator));
+    TLineSeries& series = *chart_->Series(0);
+    // Values whose 15-digit display text would not read back.
+    series.AddXY(5, 0.1 + 0.2, "", clBlue);
+    series.AddXY(6, -1.0 / 3, "", clBlue);
+    series.AddXY(7, 4.9406564584124654e-324, "", clBlue);
+
+    auto check = [&](const QString& text, const QString& between, bool header) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), QString()); // every line ends
+        if (header)
+            QCOMPARE(lines.takeFirst(), QStringLiteral("x") + between + QStringLiteral("y"));
+        QCOMPARE(lines.size(), series.Count());
+        for (int i = 0; i < series.Count(); ++i) {
+            const QStringList pair = lines[i].split(between);
+            QCOMPARE(pair.size(), 2);
+            QVERIFY2(Same(ReadPlain(pair[0], separator), series.XValue(i)), qPrintable(lines[i]));
+            QVERIFY2(Same(ReadPlain(pair[1], separator), series.YValue(i)), qPrintable(lines[i]));
+        }
+    };
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(chart_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    check(QGuiApplication::clipboard()->text(), QStringLiteral("\t"), false);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("punkty.csv"));
+    QVERIFY(chart_->SavePoints(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    check(QString::fromUtf8(file.readAll()), field, true);
+}
+
+void TestChartTools::failedSaveLeavesNoFile()
+{
+    QTemporaryDir folder;
+    QStringList places;
+    // A folder the user may not write to; the superuser may write anywhere but in /proc.
+    if (geteuid() != 0) {
+        const QString locked = folder.filePath(QStringLiteral("zablokowany"));
+        QVERIFY(QDir().mkdir(locked));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        places << locked + QStringLiteral("/punkty.csv");
+    }
+    places << QStringLiteral("/proc/krzywnik-punkty.csv");
+    places << folder.filePath(QStringLiteral("brak/punkty.csv"));
+    for (const QString& path : places) {
+        const QString seen = RunWithModal([&] { QVERIFY(!chart_->SavePoints(path)); },
+                                          [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+        QVERIFY2(seen.startsWith(QStringLiteral("QMessageBox:Blad:Nie można zapisać pliku ") +
+                                 QDir::toNativeSeparators(path)),
+                 qPrintable(seen));
+        QVERIFY(!QFileInfo::exists(path));
+        const QDir parent = QFileInfo(path).dir();
+        if (parent.exists() && parent.path() != QStringLiteral("/proc"))
+            QCOMPARE(parent.entryList(QDir::Files | QDir::Hidden).size(), 0); // no temporary left either
+    }
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestChartTools test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_chart_tools.moc"
