@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -106,6 +108,25 @@ void BM_Repaint(benchmark::State& state)
     state.counters["bytes_per_point"] = static_cast<double>(chart.Series(0)->MemoryBytes()) / chart.Series(0)->Count();
 }
 BENCHMARK(BM_Repaint)->Arg(1000)->Arg(250)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The points out, at the largest plot: to the clipboard as text, and to a CSV file.
+void BM_CopyPoints(benchmark::State& state)
+{
+    for (auto _ : state)
+        bigChart->CopyPoints();
+    state.counters["points"] = bigChart->Series(0)->Count();
+}
+BENCHMARK(BM_CopyPoints)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SavePoints(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("punkty.csv"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bigChart->SavePoints(path));
+    state.counters["bytes_per_point"] = static_cast<double>(QFileInfo(path).size()) / bigChart->Series(0)->Count();
+}
+BENCHMARK(BM_SavePoints)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

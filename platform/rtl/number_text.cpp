@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 #include "platform/rtl/exceptions.h"
@@ -190,6 +191,52 @@ constexpr int kMostDigits = 17;
 constexpr int kShownDigits = 15;
 } // namespace
 
+namespace {
+
+// Lays the decimal out at at, which has room for kLongestDecimal bytes plus the
+// separator, and returns the end. The digits hold no trailing zeros and are not "0".
+char* WriteDecimal(char* at, bool negative, std::string_view digits, int exponent, std::string_view separatorUtf8)
+{
+    auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
+    if (negative)
+        *at++ = '-';
+    const long e = static_cast<long>(exponent) + 1; // the value as 0.d1d2... * 10^e
+    if (e >= kPlainFrom && e <= kPlainTo) {
+        if (e > 0) {
+            const std::size_t whole = static_cast<std::size_t>(e);
+            if (digits.size() <= whole) {
+                put(digits);
+                std::memset(at, '0', whole - digits.size());
+                at += whole - digits.size();
+            } else {
+                put(digits.substr(0, whole));
+                put(separatorUtf8);
+                put(digits.substr(whole));
+            }
+        } else {
+            *at++ = '0';
+            put(separatorUtf8);
+            std::memset(at, '0', static_cast<std::size_t>(-e));
+            at += -e;
+            put(digits);
+        }
+    } else {
+        *at++ = digits.front();
+        if (digits.size() > 1) {
+            put(separatorUtf8);
+            put(digits.substr(1));
+        }
+        *at++ = 'E';
+        at = std::to_chars(at, at + 8, exponent).ptr;
+    }
+    return at;
+}
+
+} // namespace
+
 void AppendDecimal(std::string& out, bool negative, std::string_view digits, int exponent,
                    std::string_view separatorUtf8)
 {
@@ -199,39 +246,10 @@ void AppendDecimal(std::string& out, bool negative, std::string_view digits, int
         out += '0';
         return;
     }
-
-    // Built by appending: gcc 12 at -O3 sees overlaps in chains of operator+ that are not there.
-    if (negative)
-        out += '-';
-    const long e = static_cast<long>(exponent) + 1; // the value as 0.d1d2... * 10^e
-    if (e >= kPlainFrom && e <= kPlainTo) {
-        if (e > 0) {
-            const std::size_t whole = static_cast<std::size_t>(e);
-            if (digits.size() <= whole) {
-                out.append(digits);
-                out.append(whole - digits.size(), '0');
-            } else {
-                out.append(digits.substr(0, whole));
-                out.append(separatorUtf8);
-                out.append(digits.substr(whole));
-            }
-        } else {
-            out += '0';
-            out.append(separatorUtf8);
-            out.append(static_cast<std::size_t>(-e), '0');
-            out.append(digits);
-        }
-    } else {
-        out.append(digits.substr(0, 1));
-        if (digits.size() > 1) {
-            out.append(separatorUtf8);
-            out.append(digits.substr(1));
-        }
-        out += 'E';
-        char buffer[8];
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, exponent);
-        out.append(buffer, written.ptr);
-    }
+    // Room for the sign, 15 leading or trailing zeros beside the digits, and an exponent.
+    std::string buffer(digits.size() + separatorUtf8.size() + 24, '\0');
+    char* end = WriteDecimal(buffer.data(), negative, digits, exponent, separatorUtf8);
+    out.append(buffer.data(), end);
 }
 
 std::string DecimalToStr(bool negative, std::string_view digits, int exponent, char32_t separator)
@@ -241,33 +259,44 @@ std::string DecimalToStr(bool negative, std::string_view digits, int exponent, c
     return out;
 }
 
-void AppendShortest(std::string& out, double value, std::string_view separatorUtf8)
+char* WriteShortest(char* at, double value, std::string_view separatorUtf8)
 {
+    auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
     if (std::isnan(value)) {
-        out += "NAN";
-        return;
+        put("NAN");
+        return at;
     }
     if (std::isinf(value)) {
-        out += value > 0 ? "INF" : "-INF";
-        return;
+        put(value > 0 ? "INF" : "-INF");
+        return at;
     }
     if (value == 0) {
-        out += std::signbit(value) ? "-0" : "0"; // a negative zero reads back as one
-        return;
+        put(std::signbit(value) ? "-0" : "0"); // a negative zero reads back as one
+        return at;
     }
     // The shortest scientific digits that read back to the value: "d[.ddd]e[-]x".
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    const std::size_t e = text.find('e');
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific).ptr;
     char digits[24];
     std::size_t count = 0;
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            digits[count++] = text[i];
+    const char* e = text;
+    for (; *e != 'e'; ++e)
+        if (*e != '.')
+            digits[count++] = *e;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
     int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
-    AppendDecimal(out, value < 0, std::string_view(digits, count), exponent, separatorUtf8);
+    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
+    return WriteDecimal(at, value < 0, std::string_view(digits, count), exponent, separatorUtf8);
+}
+
+void AppendShortest(std::string& out, double value, std::string_view separatorUtf8)
+{
+    char buffer[kShortestRoom + 4]; // the separator is one character: at most 4 bytes
+    out.append(buffer, WriteShortest(buffer, value, separatorUtf8));
 }
 
 std::string ShortestToStr(double value, char32_t separator)

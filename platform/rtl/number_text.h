@@ -35,5 +35,10 @@ void AppendDecimal(std::string& out, bool negative, std::string_view digits, int
                    std::string_view separatorUtf8);
 void AppendShortest(std::string& out, double value, std::string_view separatorUtf8);
 
+// ShortestToStr written at at, which has room for kShortestRoom bytes and the
+// separator (one character, at most 4 bytes); returns the end. For the tightest loops.
+inline constexpr std::size_t kShortestRoom = 32;
+char* WriteShortest(char* at, double value, std::string_view separatorUtf8);
+
 // UTF-8 encoding of one character (the separator may lie outside ASCII).
 std::string EncodeUtf8(char32_t character);

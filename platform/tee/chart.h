@@ -110,8 +110,8 @@ public:
     // other); true when it is written. On failure an error box names the file and
     // the reason and nothing is left behind.
     bool SavePicture(const QString& path);
-    // Every point of the first series, "x<tab>y" a line, shortest texts.
-    QString PointsText() const;
+    // Every point of the first series, "x<tab>y" a line, shortest texts, in UTF-8.
+    QByteArray PointsText() const;
     // The same as a CSV file with a header line; false, after an error box, on failure.
     bool SavePoints(const QString& path);
 

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,6 +24,10 @@ namespace {
 
 // Points from this many on show the busy pointer while their text is written.
 constexpr int kBusyPoints = 200'000;
+
+// What a point's line takes in practice (two numbers of up to 17 digits, separators),
+// reserved at once so that a big text does not grow by copying.
+constexpr qsizetype kBytesPerPoint = 40;
 
 // Why a file could not be written, in the user's words.
 QString Reason(const QString& path, const QSaveFile& file)
@@ -99,11 +104,18 @@ bool TChart::SavePicture(const QString& path)
     });
 }
 
-QString TChart::PointsText() const
+QByteArray TChart::PointsText() const
 {
     const PointStore& points = series_.front()->Points();
     const BusyCursor busy(points.Size() >= kBusyPoints);
-    return QString::fromStdString(::PointsText(points.X(), points.Y(), points.Size(), DecimalSeparator(), '\t'));
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(points.Size()) * kBytesPerPoint);
+    WritePoints(points.X(), points.Y(), points.Size(), DecimalSeparator(), '\t', {},
+                [&text](const char* data, std::size_t size) {
+                    text.append(data, static_cast<qsizetype>(size));
+                    return true;
+                });
+    return text;
 }
 
 bool TChart::SavePoints(const QString& path)
@@ -113,9 +125,10 @@ bool TChart::SavePoints(const QString& path)
     const char field = CsvFieldSeparator(separator);
     return WriteFile(path, [&](QIODevice& device) {
         const BusyCursor busy(points.Size() >= kBusyPoints);
-        const std::string text =
-            ::PointsText(points.X(), points.Y(), points.Size(), separator, field, std::string("x") + field + "y");
-        return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+        return WritePoints(points.X(), points.Y(), points.Size(), separator, field, std::string("x") + field + "y",
+                           [&device](const char* data, std::size_t size) {
+                               return device.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+                           });
     });
 }
 
@@ -126,7 +139,10 @@ void TChart::CopyPicture()
 
 void TChart::CopyPoints()
 {
-    QGuiApplication::clipboard()->setText(PointsText());
+    // As UTF-8, as it was written: text for other programs, without a copy twice its size in UTF-16.
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), PointsText());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TChart::AskAndSavePicture()

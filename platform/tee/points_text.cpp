@@ -3,6 +3,11 @@
 
 #include "platform/rtl/number_text.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
 char CsvFieldSeparator(char32_t decimalSeparator)
 {
     return decimalSeparator == U',' ? ';' : ',';
@@ -11,25 +16,63 @@ char CsvFieldSeparator(char32_t decimalSeparator)
 std::string PointsText(const double* xs, const double* ys, std::size_t count, char32_t decimalSeparator, char field,
                        std::string_view header)
 {
-    return PointsText(xs, ys, count, decimalSeparator, field, header, [](std::size_t) {});
+    std::string out;
+    WritePoints(xs, ys, count, decimalSeparator, field, header, [&out](const char* data, std::size_t size) {
+        out.append(data, size);
+        return true;
+    });
+    return out;
 }
 
-namespace detail {
+namespace {
 
 void AppendPoints(std::string& out, const double* xs, const double* ys, std::size_t begin, std::size_t end,
                   std::string_view separatorUtf8, char field)
 {
+    // A line at a time into a buffer of its own: one append a point.
+    char line[2 * (kShortestRoom + 4) + 2];
     for (std::size_t i = begin; i < end; ++i) {
-        AppendShortest(out, xs[i], separatorUtf8);
-        out += field;
-        AppendShortest(out, ys[i], separatorUtf8);
-        out += '\n';
+        char* at = WriteShortest(line, xs[i], separatorUtf8);
+        *at++ = field;
+        at = WriteShortest(at, ys[i], separatorUtf8);
+        *at++ = '\n';
+        out.append(line, at);
     }
 }
 
-std::string Separator(char32_t decimalSeparator)
-{
-    return EncodeUtf8(decimalSeparator);
-}
+} // namespace
 
-} // namespace detail
+bool WritePoints(const double* xs, const double* ys, std::size_t count, char32_t decimalSeparator, char field,
+                 std::string_view header, const std::function<bool(const char*, std::size_t)>& sink)
+{
+    // Pieces of about a megabyte: few calls, and each stays in its core's cache.
+    constexpr std::size_t kPointsPerPiece = 1 << 15;
+    constexpr unsigned kMostWorkers = 8;
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+    const std::string separator = EncodeUtf8(decimalSeparator);
+    if (!header.empty()) {
+        std::string line(header);
+        line += '\n';
+        if (!sink(line.data(), line.size()))
+            return false;
+    }
+    std::vector<std::string> pieces(workers);
+    for (std::size_t begin = 0; begin < count; begin += kPointsPerPiece * workers) {
+        auto format = [&](unsigned w) {
+            const std::size_t from = std::min(count, begin + w * kPointsPerPiece);
+            const std::size_t to = std::min(count, from + kPointsPerPiece);
+            pieces[w].clear();
+            AppendPoints(pieces[w], xs, ys, from, to, separator, field);
+        };
+        std::vector<std::future<void>> helpers;
+        for (unsigned w = 1; w < workers && begin + w * kPointsPerPiece < count; ++w)
+            helpers.push_back(std::async(std::launch::async, format, w));
+        format(0);
+        for (auto& helper : helpers)
+            helper.get();
+        for (unsigned w = 0; w <= helpers.size(); ++w)
+            if (!sink(pieces[w].data(), pieces[w].size()))
+                return false;
+    }
+    return true;
+}
