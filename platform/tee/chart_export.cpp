@@ -18,7 +18,10 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <cstdint>
 #include <string>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -50,6 +53,17 @@ void ShowSaveError(const QString& path, const QString& reason)
     Application->MessageBox(
         QStringLiteral("Nie można zapisać pliku %1: %2.").arg(QDir::toNativeSeparators(path), reason),
         QStringLiteral("Blad"), MB_OK | MB_ICONERROR);
+}
+
+// A big text's fresh memory costs a page fault every 4 KiB: where the system offers
+// huge pages, ask for them (nothing is lost where it does not).
+void AskForHugePages(char* data, std::size_t size)
+{
+    constexpr std::uintptr_t kHugePage = 2 << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 } // namespace
@@ -110,6 +124,7 @@ QByteArray TChart::PointsText() const
     const BusyCursor busy(points.Size() >= kBusyPoints);
     QByteArray text;
     text.reserve(static_cast<qsizetype>(points.Size()) * kBytesPerPoint);
+    AskForHugePages(text.data(), static_cast<std::size_t>(text.capacity()));
     WritePoints(points.X(), points.Y(), points.Size(), DecimalSeparator(), '\t', {},
                 [&text](const char* data, std::size_t size) {
                     text.append(data, static_cast<qsizetype>(size));
