@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <vector>
 
+#include "core/sampling.h"
+#include "platform/rtl/number_text.h"
 #include "platform/tee/line_series.h"
 #include "tests/forms/window_fixture.h"
 #include "tests/support/message_boxes.h"
@@ -202,6 +204,40 @@ private slots:
         const double ys[] = {1, 0, 1, 4};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(Series()->YValue(i), ys[i]);
+    }
+
+    void chartGetsTheCurveAndItsPoints()
+    {
+        // (x - 1)(x - 2)(x - 3): three roots, a maximum and a minimum between them.
+        SetCoefficients({"1", "-6", "11", "-6"});
+        Plot();
+        TChart* chart = Form2->Chart1;
+        chart->SetMarking(true);
+        QStringList labels;
+        for (int i = 0; i < chart->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(chart->item(i)); text && text->text().startsWith('('))
+                labels << text->text();
+        QCOMPARE(labels, (QStringList{"(1; 0)", "(1.42265; 0.3849)", "(2; 0)", "(2.57735; -0.3849)", "(3; 0)"}));
+
+        // The trace gives the walk's own value wherever the pointer is.
+        chart->SetTracing(true);
+        const QPoint at = chart->axisRect()->rect().center() + QPoint(23, 0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(chart->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+        const QStringList parts = chart->Readout().split(QStringLiteral("   "));
+        QCOMPARE(parts.size(), 2);
+        const double x = StrToFloat(parts[0].mid(4).toStdString(), U'.');
+        QCOMPARE(StrToFloat(parts[1].mid(4).toStdString(), U'.'), PolynomialValue({1, -6, 11, -6}, x));
+
+        // The zero polynomial: no marks, a word instead.
+        SetCoefficients({"0", "0"});
+        Plot();
+        chart->SetTracing(false);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(chart, &leave);
+        QTRY_VERIFY2(chart->Readout().startsWith(QStringLiteral("Wielomian zerowy")), qPrintable(chart->Readout()));
+        chart->SetMarking(false);
     }
 
     void commaIntervalAtAccuracyOne()
