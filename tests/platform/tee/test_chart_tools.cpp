@@ -64,30 +64,26 @@ bool ShowsTheLine(const QImage& image)
     return blue > 200;
 }
 
-// Runs work and returns the first modal window it opens, closed by close.
+// Runs work and returns the first modal window it opens (class, title and a box's
+// text), closed by close; empty when it opens none.
 template <typename Work, typename Close>
 QString RunWithModal(Work work, Close close)
 {
-    auto seen = std::make_shared<QString>();
-    auto attempts = std::make_shared<int>(300);
-    auto timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [=] {
+    QString seen;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal) {
-            *seen = QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') + modal->windowTitle();
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                *seen += QLatin1Char(':') + box->text();
-            close(modal);
-        }
-        if (modal || --*attempts == 0) {
-            timer->stop();
-            timer->deleteLater();
-        }
+        if (!modal || !seen.isEmpty())
+            return;
+        seen = QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') + modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            seen += QLatin1Char(':') + box->text();
+        close(modal);
     });
-    timer->start();
-    work();
-    return *seen;
+    watch.start();
+    work(); // a modal window runs its own loop, and the watch with it
+    return seen;
 }
 
 } // namespace
@@ -103,6 +99,8 @@ private slots:
     void traceStaysRightAfterAChangeOfView();
     void rightClickOpensTheMenuRightDragScrolls();
     void marksShowTheirCoordinates();
+    void menuRunsEveryTool_data();
+    void menuRunsEveryTool();
     void pictureOut();
     void pictureSavedThroughTheDialog();
     void printOpensThePrintDialog();
@@ -302,6 +300,38 @@ void TestChartTools::marksShowTheirCoordinates()
     QTRY_COMPARE(chart_->Readout(), QString());
 }
 
+void TestChartTools::menuRunsEveryTool_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("opens"); // the dialog it opens, or empty
+    QTest::newRow("copy picture") << QStringLiteral("Kopiuj wykres") << QString();
+    QTest::newRow("copy points") << QStringLiteral("Kopiuj punkty") << QString();
+    QTest::newRow("save picture") << QStringLiteral("Zapisz wykres…") << QStringLiteral("QFileDialog:Zapisz wykres");
+    QTest::newRow("save points") << QStringLiteral("Zapisz punkty…") << QStringLiteral("QFileDialog:Zapisz punkty");
+    QTest::newRow("print") << QStringLiteral("Drukuj…") << QStringLiteral("QPrintDialog:");
+}
+
+void TestChartTools::menuRunsEveryTool()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, opens);
+    QAction* action = nullptr;
+    for (QAction* candidate : chart_->ContextMenu()->actions())
+        if (candidate->text() == item)
+            action = candidate;
+    QVERIFY(action);
+    QGuiApplication::clipboard()->clear();
+    const QString seen =
+        RunWithModal([&] { action->trigger(); }, [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    if (!opens.isEmpty()) {
+        QVERIFY2(seen.startsWith(opens), qPrintable(seen));
+    } else if (item == QStringLiteral("Kopiuj wykres")) {
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), chart_->size());
+    } else {
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), chart_->Series(0)->Count());
+    }
+}
+
 void TestChartTools::pictureOut()
 {
     QGuiApplication::clipboard()->clear();
@@ -349,7 +379,10 @@ void TestChartTools::pictureSavedThroughTheDialog()
                                           auto* dialog = qobject_cast<QFileDialog*>(modal);
                                           QVERIFY(dialog);
                                           dialog->selectNameFilter(QStringLiteral("Dokument PDF (*.pdf)"));
-                                          dialog->selectFile(typed);
+                                          // Typed into the name field, as a user would.
+                                          auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                          QVERIFY(name);
+                                          name->setText(typed);
                                           QMetaObject::invokeMethod(dialog, "accept");
                                       });
     QVERIFY2(seen.startsWith(QStringLiteral("QFileDialog:Zapisz wykres")), qPrintable(seen));
