@@ -298,6 +298,10 @@ void TestChartTools::marksShowTheirCoordinates()
     QVERIFY(labels().isEmpty());
     QTest::keyClick(chart_, Qt::Key_K);
     QTRY_COMPARE(chart_->Readout(), QString());
+    // The menu's item is the same switch.
+    tool->trigger();
+    QVERIFY(chart_->Marking());
+    QTRY_COMPARE(chart_->Readout(), QStringLiteral("Wielomian zerowy"));
 }
 
 void TestChartTools::menuRunsEveryTool_data()
