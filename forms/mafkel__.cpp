@@ -23,22 +23,23 @@ void TForm2::FormResize() {}
 
 void TForm2::ShowCurve(std::vector<double> coefficients, double from, double to)
 {
-    const CurvePoints found = FindCurvePoints(coefficients, from, to);
-    std::vector<TChart::Mark> marks;
-    for (const CurvePoint& point : found.points) {
-        QString kind = point.kind == CurvePoint::Kind::Root      ? QStringLiteral("pierwiastek")
-                       : point.kind == CurvePoint::Kind::Minimum ? QStringLiteral("minimum")
-                                                                 : QStringLiteral("maksimum");
-        if (point.kind == CurvePoint::Kind::Root && point.multiplicity > 1)
-            kind += QStringLiteral(" %1-krotny").arg(point.multiplicity);
-        marks.push_back({point.x, point.y, kind});
-    }
-    QString note;
-    if (found.zeroPolynomial)
-        note = QStringLiteral("Wielomian zerowy: każdy x jest pierwiastkiem, brak izolowanych pierwiastków");
-    else if (marks.empty())
-        note = QStringLiteral("Brak pierwiastków i ekstremów w przedziale");
-    Chart1->SetMarks(std::move(marks), note);
+    Chart1->SetMarkSource([c = coefficients, from, to] {
+        const CurvePoints found = FindCurvePoints(c, from, to);
+        TChart::MarkSet set;
+        for (const CurvePoint& point : found.points) {
+            QString kind = point.kind == CurvePoint::Kind::Root      ? QStringLiteral("pierwiastek")
+                           : point.kind == CurvePoint::Kind::Minimum ? QStringLiteral("minimum")
+                                                                     : QStringLiteral("maksimum");
+            if (point.kind == CurvePoint::Kind::Root && point.multiplicity > 1)
+                kind += QStringLiteral(" %1-krotny").arg(point.multiplicity);
+            set.marks.push_back({point.x, point.y, kind});
+        }
+        if (found.zeroPolynomial)
+            set.note = QStringLiteral("Wielomian zerowy: każdy x jest pierwiastkiem, brak izolowanych pierwiastków");
+        else if (set.marks.empty())
+            set.note = QStringLiteral("Brak pierwiastków i ekstremów w przedziale");
+        return set;
+    });
 
     // The value the walk gives at that x, by the same arithmetic; none beyond the double range.
     Chart1->SetCurve([c = std::move(coefficients)](double x) -> std::optional<double> {

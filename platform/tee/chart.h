@@ -101,6 +101,13 @@ public:
         QString kind; // "pierwiastek", "minimum", "maksimum"
     };
     void SetMarks(std::vector<Mark> marks, QString note = {});
+    // The same, worked out only once marking is on: finding them may take longer
+    // than a small plot.
+    struct MarkSet {
+        std::vector<Mark> marks;
+        QString note;
+    };
+    void SetMarkSource(std::function<MarkSet()> source);
     bool Marking() const;
     void SetMarking(bool on);
 
@@ -205,6 +212,7 @@ private:
 
     CurveValue curve_;
     QCPItemTracer* tracer_ = nullptr;
+    std::function<MarkSet()> markSource_; // not yet asked: marks_ and marksNote_ are out of date
     std::vector<Mark> marks_;
     QString marksNote_;
     std::vector<QCPItemTracer*> markDots_;

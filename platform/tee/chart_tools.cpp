@@ -128,8 +128,14 @@ QString TChart::TracedReadout(const AxisView& x, const AxisView& y, double xPixe
 
 void TChart::SetMarks(std::vector<Mark> marks, QString note)
 {
-    marks_ = std::move(marks);
-    marksNote_ = std::move(note);
+    SetMarkSource([set = MarkSet{std::move(marks), std::move(note)}] { return set; });
+}
+
+void TChart::SetMarkSource(std::function<MarkSet()> source)
+{
+    markSource_ = std::move(source);
+    marks_.clear();
+    marksNote_.clear();
     marksAction_->setVisible(true);
     ShowMarks();
     replot(rpQueuedReplot);
@@ -173,6 +179,12 @@ void TChart::ShowMarks()
     markLabels_.clear();
     if (!marksAction_ || !Marking())
         return;
+    if (markSource_) {
+        MarkSet set = markSource_();
+        markSource_ = nullptr;
+        marks_ = std::move(set.marks);
+        marksNote_ = std::move(set.note);
+    }
     const QColor colour = readout_->color();
     const char32_t separator = DecimalSeparator();
     for (const Mark& mark : marks_) {
