@@ -193,7 +193,7 @@ constexpr int kShownDigits = 15;
 
 namespace {
 
-// Lays the decimal out at at, which has room for kLongestDecimal bytes plus the
+// Lays the decimal out at at, which has room for the digits, 24 bytes more and the
 // separator, and returns the end. The digits hold no trailing zeros and are not "0".
 char* WriteDecimal(char* at, bool negative, std::string_view digits, int exponent, std::string_view separatorUtf8)
 {
@@ -237,25 +237,16 @@ char* WriteDecimal(char* at, bool negative, std::string_view digits, int exponen
 
 } // namespace
 
-void AppendDecimal(std::string& out, bool negative, std::string_view digits, int exponent,
-                   std::string_view separatorUtf8)
+std::string DecimalToStr(bool negative, std::string_view digits, int exponent, char32_t separator)
 {
     while (digits.size() > 1 && digits.back() == '0')
         digits.remove_suffix(1);
-    if (digits.empty() || digits == "0") {
-        out += '0';
-        return;
-    }
+    if (digits.empty() || digits == "0")
+        return "0";
+    const std::string sep = EncodeUtf8(separator);
     // Room for the sign, 15 leading or trailing zeros beside the digits, and an exponent.
-    std::string buffer(digits.size() + separatorUtf8.size() + 24, '\0');
-    char* end = WriteDecimal(buffer.data(), negative, digits, exponent, separatorUtf8);
-    out.append(buffer.data(), end);
-}
-
-std::string DecimalToStr(bool negative, std::string_view digits, int exponent, char32_t separator)
-{
-    std::string out;
-    AppendDecimal(out, negative, digits, exponent, EncodeUtf8(separator));
+    std::string out(digits.size() + sep.size() + 24, '\0');
+    out.resize(static_cast<std::size_t>(WriteDecimal(out.data(), negative, digits, exponent, sep) - out.data()));
     return out;
 }
 
@@ -293,16 +284,11 @@ char* WriteShortest(char* at, double value, std::string_view separatorUtf8)
     return WriteDecimal(at, value < 0, std::string_view(digits, count), exponent, separatorUtf8);
 }
 
-void AppendShortest(std::string& out, double value, std::string_view separatorUtf8)
-{
-    char buffer[kShortestRoom + 4]; // the separator is one character: at most 4 bytes
-    out.append(buffer, WriteShortest(buffer, value, separatorUtf8));
-}
-
 std::string ShortestToStr(double value, char32_t separator)
 {
-    std::string out;
-    AppendShortest(out, value, EncodeUtf8(separator));
+    const std::string sep = EncodeUtf8(separator);
+    std::string out(kShortestRoom + sep.size(), '\0');
+    out.resize(static_cast<std::size_t>(WriteShortest(out.data(), value, sep) - out.data()));
     return out;
 }
 

@@ -29,12 +29,6 @@ std::string DecimalToStr(bool negative, std::string_view digits, int exponent, c
 // for handing numbers to other programs without losing a bit.
 std::string ShortestToStr(double value, char32_t separator);
 
-// DecimalToStr and ShortestToStr appending to out, with the separator already in
-// UTF-8: for writing millions of numbers without a string each.
-void AppendDecimal(std::string& out, bool negative, std::string_view digits, int exponent,
-                   std::string_view separatorUtf8);
-void AppendShortest(std::string& out, double value, std::string_view separatorUtf8);
-
 // ShortestToStr written at at, which has room for kShortestRoom bytes and the
 // separator (one character, at most 4 bytes); returns the end. For the tightest loops.
 inline constexpr std::size_t kShortestRoom = 32;

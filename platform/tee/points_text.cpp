@@ -5,23 +5,13 @@
 
 #include <algorithm>
 #include <future>
+#include <string>
 #include <thread>
 #include <vector>
 
 char CsvFieldSeparator(char32_t decimalSeparator)
 {
     return decimalSeparator == U',' ? ';' : ',';
-}
-
-std::string PointsText(const double* xs, const double* ys, std::size_t count, char32_t decimalSeparator, char field,
-                       std::string_view header)
-{
-    std::string out;
-    WritePoints(xs, ys, count, decimalSeparator, field, header, [&out](const char* data, std::size_t size) {
-        out.append(data, size);
-        return true;
-    });
-    return out;
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
 #include <string_view>
 
 // The field separator that goes with a decimal separator in a CSV file: ";" where the
@@ -18,7 +17,3 @@ char CsvFieldSeparator(char32_t decimalSeparator);
 // false to stop, and then so does this.
 bool WritePoints(const double* xs, const double* ys, std::size_t count, char32_t decimalSeparator, char field,
                  std::string_view header, const std::function<bool(const char*, std::size_t)>& sink);
-
-// The whole text at once.
-std::string PointsText(const double* xs, const double* ys, std::size_t count, char32_t decimalSeparator, char field,
-                       std::string_view header = {});

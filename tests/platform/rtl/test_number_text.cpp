@@ -320,13 +320,11 @@ TEST(ShortestToStr, ReadsBackBitForBit)
     // Random bit patterns cover every exponent, subnormals included; the text is read
     // back by the standard's correctly rounding reader, with the separator put back.
     std::mt19937_64 bits(20261216);
-    std::string text;
     for (int i = 0; i < 200'000; ++i) {
         double value = std::bit_cast<double>(bits());
         if (!std::isfinite(value))
             continue;
-        text.clear();
-        AppendShortest(text, value, ",");
+        const std::string text = ShortestToStr(value, U',');
         std::string plain = text;
         std::replace(plain.begin(), plain.end(), ',', '.');
         double back = 0;
