@@ -5,7 +5,22 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/arithmetic_paths.h"
+#include "core/extended_ops.h"
+#include "core/walk_kernel.h"
 #include "platform/rtl/exceptions.h"
+
+namespace {
+
+// A stored result beyond the double range raises EOverflow instead of becoming infinite.
+double Checked(double stored)
+{
+    if (std::isinf(stored)) [[unlikely]]
+        ThrowOverflow();
+    return stored;
+}
+
+} // namespace
 
 double Power(int k, double base)
 {
@@ -16,13 +31,13 @@ double Power(int k, double base)
         } else {
             const long long count = std::llabs(static_cast<long long>(k));
             for (long long i = 1; i <= count; ++i)
-                r = StoreDouble(static_cast<Extended>(base) * r);
+                r = Checked(extended_ops::StoredProduct(base, r));
         }
     }
     if (k < 0) {
         if (r == 0.0)
             throw EZeroDivide();
-        r = StoreDouble(1.0L / r);
+        r = Checked(SoftStoredReciprocal(r));
     }
     return r;
 }
@@ -37,7 +52,7 @@ double PolynomialValue(const std::vector<double>& c, double x)
     double y = 0.0;
     const int n = static_cast<int>(c.size()) - 1;
     for (int j = 0; j <= n; ++j)
-        y = StoreDouble(static_cast<Extended>(Power(n - j, x)) * c[j] + y);
+        y = Checked(extended_ops::StoredProductSum(Power(n - j, x), c[j], y));
     return y;
 }
 
@@ -49,159 +64,98 @@ namespace {
 }
 
 // The spacing of doubles just above magnitude m (the largest on the walk).
-Extended SpacingAt(Extended m)
+double SpacingAt(double m)
 {
     if (m >= DBL_MAX)
-        return std::ldexp(1.0L, DBL_MAX_EXP - DBL_MANT_DIG);
+        return std::ldexp(1.0, DBL_MAX_EXP - DBL_MANT_DIG);
     if (m < DBL_MIN)
-        return std::ldexp(1.0L, DBL_MIN_EXP - DBL_MANT_DIG);
+        return std::ldexp(1.0, DBL_MIN_EXP - DBL_MANT_DIG);
     int exponent = 0;
     std::frexp(m, &exponent);
-    return std::ldexp(1.0L, exponent - DBL_MANT_DIG);
+    return std::ldexp(1.0, exponent - DBL_MANT_DIG);
 }
 
-// Walks X alone, exactly as the plot will, counting the points.
-void SimulateWalk(double start, Extended bound, double step)
+// (bound - start) / step, from the span in 64 bits: it may be beyond the double range
+// where the quotient is not.
+double StepsToBound(const detail::WalkBound& bound, double start, double step)
+{
+    const SoftExtended span = ExtendedSum(bound.exact, SoftExtended::FromDouble(-start));
+    if (span.IsZero())
+        return 0;
+    int stepExponent = 0;
+    const double stepFraction = std::frexp(step, &stepExponent);
+    const double spanFraction = std::ldexp(static_cast<double>(span.significand), -64);
+    return std::ldexp(spanFraction / stepFraction, span.exponent + 64 - stepExponent);
+}
+
+// X + step as the walk stores it. The double sum is nearly always the same; checking
+// that beside it keeps the chain of X as short as one addition.
+double Advance(double x, double step)
+{
+    const double next = x + step;
+    extended_ops::Hard hard = 0;
+    const double stored = extended_ops::Sum(x, step, hard); // step > 0: never -0 + -0
+    if (hard || stored != next) [[unlikely]]
+        return extended_ops::StoredSum(x, step);
+    return next;
+}
+
+// Walks X alone, exactly as the plot will, and returns the points it emits.
+std::size_t SimulateWalk(double start, const detail::WalkBound& bound, double step)
 {
     double points = 0;
-    for (double x = start; bound >= x;) {
+    for (double x = start; bound.Admits(x);) {
         if (++points > kMaxWalkPoints)
             RefuseWalk();
-        const double next = static_cast<double>(static_cast<Extended>(x) + step);
+        const double next = Advance(x, step);
         if (std::isinf(next))
-            return; // the walk itself stops here with its overflow
+            break; // the walk itself stops here with its overflow
         if (next == x)
             RefuseWalk();
         x = next;
     }
+    return static_cast<std::size_t>(points);
 }
 
 } // namespace
 
-void CheckWalk(double start, double end, double step)
+WalkPlan CheckWalk(double start, double end, double step)
 {
-    const Extended bound = static_cast<Extended>(end) + step;
-    if (!(bound >= start))
-        return; // not a single point
+    const detail::WalkBound bound = detail::BoundOf(end, step);
+    if (!bound.Admits(start))
+        return WalkPlan(start, end, step, 0); // not a single point
     if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step) || !(step > 0))
         RefuseWalk(); // X could never pass the bound
 
-    const Extended steps = (bound - start) / step;
+    // The estimate's margins are far wider than its rounding.
+    const double steps = StepsToBound(bound, start, step);
     // Every advance of X is at most about twice the step (X + step rounds to the
     // nearest double, or X stays put), so this many steps means too many points or none
     // that advance.
     if (steps > 2.5 * kMaxWalkPoints)
         RefuseWalk();
 
-    const Extended largest = std::fmax(std::fabs(static_cast<Extended>(start)), std::fabs(bound));
-    const Extended spacing = SpacingAt(largest);
+    const double largest = std::fmax(std::fabs(start), std::fabs(bound.nearest));
+    const double spacing = SpacingAt(largest);
     if (step >= std::ldexp(spacing, 20)) {
         // Each advance differs from the step by at most the spacing, so the
         // accumulated abscissas drift from start + i * step by only a few steps.
-        const Extended estimate = std::floor(steps) + 1;
-        const Extended margin = steps * (spacing / step) + 2;
+        const double estimate = std::floor(steps) + 1;
+        const double margin = steps * (spacing / step) + 2;
         if (estimate + margin <= kMaxWalkPoints)
-            return;
+            return WalkPlan(start, end, step, static_cast<std::size_t>(estimate + margin));
         if (estimate - margin > kMaxWalkPoints)
             RefuseWalk();
     }
     // Close to the limit, or a step near the spacing of the doubles: count exactly.
-    SimulateWalk(start, bound, step);
+    return WalkPlan(start, end, step, SimulateWalk(start, bound, step));
 }
 
 namespace detail {
 
-namespace {
-
-double Round(Extended value)
+double FillWalkBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block)
 {
-    return static_cast<double>(value);
-}
-
-// The polynomial at Lanes abscissas side by side, so that their dependency chains
-// overlap. Powers are chained, x^k = x * x^(k-1) stored at each step: the bits Power
-// gives. Overflow is left for the caller to see in the result: once a stored power or
-// partial sum is infinite, the value stays infinite or NaN to the end.
-template <std::size_t Lanes, std::size_t n>
-void EvaluateLanes(const double* c, const double* x, double* y)
-{
-    double base[Lanes];
-    double power[n + 1][Lanes];
-    for (std::size_t l = 0; l < Lanes; ++l) {
-        base[l] = x[l] == 0.0 ? 0.0 : x[l]; // a zero base gives +0 powers, even from -0
-        power[0][l] = 1.0;
-    }
-    for (std::size_t k = 1; k <= n; ++k)
-        for (std::size_t l = 0; l < Lanes; ++l)
-            power[k][l] = Round(static_cast<Extended>(base[l]) * power[k - 1][l]);
-    double sum[Lanes];
-    for (std::size_t l = 0; l < Lanes; ++l)
-        sum[l] = 0.0;
-    for (std::size_t j = 0; j <= n; ++j)
-        for (std::size_t l = 0; l < Lanes; ++l)
-            sum[l] = Round(static_cast<Extended>(power[n - j][l]) * c[j] + sum[l]);
-    for (std::size_t l = 0; l < Lanes; ++l)
-        y[l] = sum[l];
-}
-
-template <std::size_t n>
-void EvaluateDegree(const double* c, const double* xs, double* ys, std::size_t count)
-{
-    constexpr std::size_t kLanes = 8;
-    std::size_t i = 0;
-    for (; i + kLanes <= count; i += kLanes)
-        EvaluateLanes<kLanes, n>(c, xs + i, ys + i);
-    for (; i < count; ++i)
-        EvaluateLanes<1, n>(c, xs + i, ys + i);
-}
-
-void Evaluate(const std::vector<double>& c, const double* xs, double* ys, std::size_t count)
-{
-    switch (c.size() - 1) {
-    case 0: return EvaluateDegree<0>(c.data(), xs, ys, count);
-    case 1: return EvaluateDegree<1>(c.data(), xs, ys, count);
-    case 2: return EvaluateDegree<2>(c.data(), xs, ys, count);
-    case 3: return EvaluateDegree<3>(c.data(), xs, ys, count);
-    case 4: return EvaluateDegree<4>(c.data(), xs, ys, count);
-    case 5: return EvaluateDegree<5>(c.data(), xs, ys, count);
-    case 6: return EvaluateDegree<6>(c.data(), xs, ys, count);
-    case 7: return EvaluateDegree<7>(c.data(), xs, ys, count);
-    }
-}
-
-} // namespace
-
-double FillWalkBlock(const std::vector<double>& c, double x, Extended bound, double step, WalkBlock& block)
-{
-    std::size_t m = 0;
-    bool abscissaOverflow = false;
-    block.done = false;
-    while (m < WalkBlock::kCapacity) {
-        if (!(bound >= x)) {
-            block.done = true;
-            break;
-        }
-        block.xs[m++] = x;
-        const double next = Round(static_cast<Extended>(x) + step);
-        if (std::isinf(next)) {
-            abscissaOverflow = true; // raised after this point, as X advances
-            break;
-        }
-        x = next;
-    }
-
-    block.count = m;
-    block.overflow = abscissaOverflow;
-    Evaluate(c, block.xs, block.ys, m);
-    for (std::size_t i = 0; i < m; ++i) {
-        if (!std::isfinite(block.ys[i])) {
-            block.count = i;
-            block.overflow = true;
-            break;
-        }
-    }
-    block.done = block.done || block.overflow;
-    return x;
+    return FillBlockOf(CurrentArithmeticPath())(c, x, bound, step, block);
 }
 
 } // namespace detail

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/rtl/extended.h"
+#include "core/walk_bound.h"
+#include "platform/rtl/exceptions.h"
 
 // base^k by |k| repeated multiplications, each product formed in extended precision
 // and stored as a double; a negative k takes the reciprocal at the end.
@@ -21,10 +22,37 @@ double PolynomialValue(const std::vector<double>& c, double x);
 // The most points a walk may emit.
 inline constexpr double kMaxWalkPoints = 10'000'000;
 
+class WalkPlan;
+
 // Refuses, before anything is emitted, a walk that would emit more than
 // kMaxWalkPoints points or whose step cannot advance X somewhere on the way
 // (throws EWalkRefused with the message the user sees). Never raises EOverflow itself.
-void CheckWalk(double start, double end, double step);
+// What it let through comes back as a plan, with what it learned of the walk's length.
+WalkPlan CheckWalk(double start, double end, double step);
+
+// A walk the guard let through. Only CheckWalk makes one, so a plan in hand is a walk
+// already checked, and walking it does not pay for the check again.
+class WalkPlan {
+public:
+    double Start() const { return start_; }
+    double End() const { return end_; }
+    double Step() const { return step_; }
+    // The walk emits at most this many points: exactly this many when the guard had to
+    // count them, or an overflow stops it sooner. Storage of this size always suffices.
+    std::size_t MaxPoints() const { return maxPoints_; }
+
+private:
+    friend WalkPlan CheckWalk(double start, double end, double step);
+    WalkPlan(double start, double end, double step, std::size_t maxPoints)
+        : start_(start), end_(end), step_(step), maxPoints_(maxPoints)
+    {
+    }
+
+    double start_;
+    double end_;
+    double step_;
+    std::size_t maxPoints_;
+};
 
 namespace detail {
 // Abscissas and values of the walk, a block at a time.
@@ -39,26 +67,40 @@ struct WalkBlock {
 
 // Fills the next block, starting at x, and returns the abscissa after it. c holds 1 to 8
 // coefficients, as Walk requires.
-double FillWalkBlock(const std::vector<double>& c, double x, Extended bound, double step, WalkBlock& block);
+double FillWalkBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
 } // namespace detail
+
+// The points of a planned walk, the same as Walk emits, handed over as they are made,
+// up to detail::WalkBlock::kCapacity at a time: onBlock(xs, ys, count), count > 0, in
+// walk order. An overflow raises EOverflow after the blocks already handed over.
+template <typename OnBlock>
+void WalkBlocks(const std::vector<double>& c, const WalkPlan& plan, OnBlock onBlock)
+{
+    const double start = plan.Start();
+    const double end = plan.End();
+    const double step = plan.Step();
+    const detail::WalkBound bound = detail::BoundOf(end, step);
+    detail::WalkBlock block;
+    double x = start;
+    do {
+        x = detail::FillWalkBlock(c, x, bound, step, block);
+        if (block.count > 0)
+            onBlock(static_cast<const double*>(block.xs), static_cast<const double*>(block.ys), block.count);
+        if (block.overflow)
+            ThrowOverflow();
+    } while (!block.done);
+}
 
 // Emits (X, Y) for X = start, start + step, ... (X accumulated as a stored double)
 // and Y = PolynomialValue(c, X), for a polynomial of degree 0 to 7: c holds 1 to 8
 // coefficients, highest power first (the main window's grid has no more columns).
 // while end + step, unrounded, is not below X. An overflow of X + step or of Y
-// raises EOverflow after the points already emitted.
+// raises EOverflow after the points already emitted. Checks the walk first (CheckWalk).
 template <typename OnPoint>
 void Walk(const std::vector<double>& c, double start, double end, double step, OnPoint onPoint)
 {
-    CheckWalk(start, end, step);
-    const Extended bound = static_cast<Extended>(end) + step;
-    detail::WalkBlock block;
-    double x = start;
-    do {
-        x = detail::FillWalkBlock(c, x, bound, step, block);
-        for (std::size_t i = 0; i < block.count; ++i)
-            onPoint(block.xs[i], block.ys[i]);
-        if (block.overflow)
-            ThrowOverflow();
-    } while (!block.done);
+    WalkBlocks(c, CheckWalk(start, end, step), [&onPoint](const double* xs, const double* ys, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            onPoint(xs[i], ys[i]);
+    });
 }

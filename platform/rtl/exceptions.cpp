@@ -3,3 +3,8 @@
 
 EOverflow::EOverflow() : EMathError("Floating point overflow") {}
 EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
+
+void ThrowOverflow()
+{
+    throw EOverflow();
+}

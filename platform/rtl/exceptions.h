@@ -46,3 +46,6 @@ class EZeroDivide : public EMathError {
 public:
     EZeroDivide();
 };
+
+// Raises EOverflow; out of line, so that the stores that call it stay small enough to inline.
+[[noreturn]] void ThrowOverflow();

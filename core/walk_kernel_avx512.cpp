@@ -1,0 +1,3 @@
+// The emulating walk kernel built for this instruction set (flags in core/CMakeLists.txt).
+#define KRZYWNIK_WALK_KERNEL walk_avx512
+#include "core/walk_kernel.inc"
