@@ -1,8 +1,11 @@
-// The walk of a degree-7 polynomial, per point, beside a plain double Horner loop as the floor.
+// The walk of a degree-7 polynomial, per point, on each arithmetic path the machine runs,
+// beside a plain double Horner loop as the floor.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
+#include "core/arithmetic_paths.h"
 #include "core/sampling.h"
 
 namespace {
@@ -12,19 +15,31 @@ constexpr double kStart = -10;
 constexpr double kEnd = 10;
 constexpr double kStep = 1e-5; // 2,000,001 points
 
-void WalkDegree7(benchmark::State& state)
+void WalkDegree7(benchmark::State& state, ArithmeticPath path)
 {
+    const ArithmeticPath saved = CurrentArithmeticPath();
+    UseArithmeticPath(path);
+    const WalkPlan plan = CheckWalk(kStart, kEnd, kStep);
     double points = 0;
     for (auto _ : state) {
         double sum = 0;
-        Walk(kCoefficients, kStart, kEnd, kStep, [&](double x, double y) {
-            sum += y;
-            benchmark::DoNotOptimize(x);
+        WalkBlocks(kCoefficients, plan, [&](const double* xs, const double* ys, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i)
+                sum += ys[i];
+            benchmark::DoNotOptimize(xs);
         });
         benchmark::DoNotOptimize(sum);
         points += 2'000'001;
     }
+    UseArithmeticPath(saved);
     state.counters["ns/point"] = benchmark::Counter(points, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The guard alone: it walks X exactly near the limit of points.
+void GuardAtTheLimit(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckWalk(0, 9'999'998 * 0.1, 0.1).MaxPoints());
 }
 
 void PlainHorner(benchmark::State& state)
@@ -46,6 +61,16 @@ void PlainHorner(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(WalkDegree7)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainHorner)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    for (ArithmeticPath path : AvailableArithmeticPaths())
+        benchmark::RegisterBenchmark((std::string("WalkDegree7/") + ArithmeticPathName(path)).c_str(), WalkDegree7,
+                                     path)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("GuardAtTheLimit", GuardAtTheLimit)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PlainHorner", PlainHorner)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

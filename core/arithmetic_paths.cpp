@@ -94,4 +94,18 @@ FillBlockFunction FillBlockOf(ArithmeticPath path)
     }
 }
 
+CountPointsFunction CountPointsOf(ArithmeticPath path)
+{
+    switch (path) {
+#if KRZYWNIK_HAS_X87
+    case ArithmeticPath::X87: return walk_x87::CountPoints;
+#endif
+#if KRZYWNIK_HAS_AVX_KERNELS
+    case ArithmeticPath::Avx2: return walk_avx2::CountPoints;
+    case ArithmeticPath::Avx512: return walk_avx512::CountPoints;
+#endif
+    default: return walk_portable::CountPoints;
+    }
+}
+
 } // namespace detail

@@ -88,33 +88,14 @@ double StepsToBound(const detail::WalkBound& bound, double start, double step)
     return std::ldexp(spanFraction / stepFraction, span.exponent + 64 - stepExponent);
 }
 
-// X + step as the walk stores it. The double sum is nearly always the same; checking
-// that beside it keeps the chain of X as short as one addition.
-double Advance(double x, double step)
-{
-    const double next = x + step;
-    extended_ops::Hard hard = 0;
-    const double stored = extended_ops::Sum(x, step, hard); // step > 0: never -0 + -0
-    if (hard || stored != next) [[unlikely]]
-        return extended_ops::StoredSum(x, step);
-    return next;
-}
-
 // Walks X alone, exactly as the plot will, and returns the points it emits.
 std::size_t SimulateWalk(double start, const detail::WalkBound& bound, double step)
 {
-    double points = 0;
-    for (double x = start; bound.Admits(x);) {
-        if (++points > kMaxWalkPoints)
-            RefuseWalk();
-        const double next = Advance(x, step);
-        if (std::isinf(next))
-            break; // the walk itself stops here with its overflow
-        if (next == x)
-            RefuseWalk();
-        x = next;
-    }
-    return static_cast<std::size_t>(points);
+    const std::size_t points =
+        detail::CountPointsOf(CurrentArithmeticPath())(start, bound, step, static_cast<std::size_t>(kMaxWalkPoints));
+    if (points == detail::kRefusedCount)
+        RefuseWalk();
+    return points;
 }
 
 } // namespace

@@ -10,25 +10,35 @@
 
 namespace detail {
 
+// What CountPoints gives for a walk with more points than its limit, or whose X stalls.
+inline constexpr std::size_t kRefusedCount = static_cast<std::size_t>(-1);
+
+using CountPointsFunction = std::size_t (*)(double start, const WalkBound& bound, double step, std::size_t limit);
 using FillBlockFunction = double (*)(const std::vector<double>& c, double x, const WalkBound& bound, double step,
                                      WalkBlock& block);
 
 namespace walk_x87 {
 double FillBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
-}
+std::size_t CountPoints(double start, const WalkBound& bound, double step, std::size_t limit);
+} // namespace walk_x87
 namespace walk_portable {
 double FillBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
-}
+std::size_t CountPoints(double start, const WalkBound& bound, double step, std::size_t limit);
+} // namespace walk_portable
 namespace walk_avx2 {
 double FillBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
-}
+std::size_t CountPoints(double start, const WalkBound& bound, double step, std::size_t limit);
+} // namespace walk_avx2
 namespace walk_avx512 {
 double FillBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
-}
+std::size_t CountPoints(double start, const WalkBound& bound, double step, std::size_t limit);
+} // namespace walk_avx512
 
 } // namespace detail
 
 namespace detail {
 // The kernel of a path (the portable one for a path not built here).
 FillBlockFunction FillBlockOf(ArithmeticPath path);
+// The guard's exact count on a path's kernel.
+CountPointsFunction CountPointsOf(ArithmeticPath path);
 } // namespace detail

@@ -106,6 +106,23 @@ double FillBlock(const std::vector<double>& c, double x, const WalkBound& walkBo
     return x;
 }
 
+std::size_t CountPoints(double start, const WalkBound& walkBound, double step, std::size_t limit)
+{
+    const Extended bound = static_cast<Extended>(walkBound.end) + walkBound.step;
+    std::size_t points = 0;
+    for (double x = start; bound >= x;) {
+        if (++points > limit)
+            return kRefusedCount;
+        const double next = Round(static_cast<Extended>(x) + step);
+        if (std::isinf(next))
+            break; // the walk itself stops here with its overflow
+        if (next == x)
+            return kRefusedCount;
+        x = next;
+    }
+    return points;
+}
+
 } // namespace detail::walk_x87
 
 #endif
