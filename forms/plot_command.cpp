@@ -1,5 +1,7 @@
 // The plot command: the main window's inputs checked in order, walked, and handed to the chart.
 #include <QString>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "core/sampling.h"
@@ -67,8 +69,9 @@ void TForm1::PlotCommand()
         return;
     }
     // A walk that could not finish is refused before the chart loses its points.
+    std::optional<WalkPlan> walk;
     try {
-        CheckWalk(X, XEnd, Step);
+        walk = CheckWalk(X, XEnd, Step);
     } catch (const EWalkRefused& refusal) {
         Edit4->setFocus();
         ShowError(QString::fromStdString(refusal.Message()));
@@ -83,12 +86,20 @@ void TForm1::PlotCommand()
     }
 
     const BusyCursor busy((static_cast<long double>(XEnd) - X) / Step > kBusyPoints);
-    Form2->Chart1->Series(0)->Clear();
+    TLineSeries* series = Form2->Chart1->Series(0);
+    series->Clear();
+    series->Reserve(walk->MaxPoints()); // the storage set aside before the first point, not grown on the way
     Form2->ShowCurve(coefficients, X, XEnd);
-    Walk(coefficients, X, XEnd, Step, [this](double x, double y) {
-        X = x;
-        Y = y;
-        Form2->Chart1->Series(0)->AddXY(X, Y, {}, kPointColour);
-        Form2->SetVisible(true);
+    // The walk's points a block at a time; the window shows with the first of them, so an
+    // overflow later on leaves the points before it on view.
+    bool shown = false;
+    WalkBlocks(coefficients, *walk, [this, series, &shown](const double* xs, const double* ys, std::size_t count) {
+        X = xs[count - 1];
+        Y = ys[count - 1];
+        series->AddXY({xs, count}, {ys, count}, kPointColour);
+        if (!shown) {
+            Form2->SetVisible(true);
+            shown = true;
+        }
     });
 }

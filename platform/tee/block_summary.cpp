@@ -30,7 +30,7 @@ void BlockSummary::Invalidate(std::size_t index)
     valid_ = std::min(valid_, index);
 }
 
-void BlockSummary::Update(const double* y, const TColor* colours, std::size_t count)
+void BlockSummary::Update(const double* y, std::size_t count)
 {
     if (valid_ >= count && blocks_.size() == (count + kBlockSize - 1) >> kBlockShift)
         return;
@@ -41,10 +41,7 @@ void BlockSummary::Update(const double* y, const TColor* colours, std::size_t co
         const std::size_t end = std::min(begin + kBlockSize, count);
         Extremes range{kInfinity, -kInfinity};
         Scan(range, y, begin, end);
-        bool oneColour = true;
-        for (std::size_t i = begin + 1; i < end && oneColour; ++i)
-            oneColour = colours[i] == colours[begin];
-        blocks_[b] = Block{range.lower, range.upper, colours[begin], oneColour};
+        blocks_[b] = Block{range.lower, range.upper};
     }
     valid_ = count;
 }
@@ -65,24 +62,4 @@ Extremes BlockSummary::Range(const double* y, std::size_t begin, std::size_t end
     }
     Scan(range, y, endWhole << kBlockShift, end);
     return range;
-}
-
-std::size_t BlockSummary::ColourRunEnd(const TColor* colours, std::size_t begin, std::size_t end) const
-{
-    const TColor colour = colours[begin];
-    std::size_t i = begin + 1;
-    const std::size_t blockEnd = std::min(end, ((begin >> kBlockShift) + 1) << kBlockShift);
-    for (; i < blockEnd; ++i)
-        if (colours[i] != colour)
-            return i;
-    while (i + kBlockSize <= end) {
-        const Block& block = blocks_[i >> kBlockShift];
-        if (!block.oneColour || block.colour != colour)
-            break;
-        i += kBlockSize;
-    }
-    for (; i < end; ++i)
-        if (colours[i] != colour)
-            return i;
-    return end;
 }

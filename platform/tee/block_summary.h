@@ -1,7 +1,5 @@
-// Per-block extremes and colours of a series, so a repaint need not read every point.
+// Per-block extremes of a series, so a repaint need not read every point.
 #pragma once
-
-#include "platform/vcl/colors.h"
 
 #include <cstddef>
 #include <vector>
@@ -13,9 +11,9 @@ struct Extremes {
     bool Empty() const { return !(lower <= upper); }
 };
 
-// Summarises the series in blocks of 128 points: the Y extremes and whether
-// all its points share one colour. A column of the picture that covers
-// thousands of points then costs a few block reads. Kept up to date lazily:
+// Summarises the series in blocks of 128 points: their Y extremes. A column
+// of the picture that covers thousands of points then costs a few block
+// reads. Kept up to date lazily:
 // appending costs nothing here; the next repaint summarises the new tail, and
 // an insertion or a clear only moves back the point up to which the
 // summaries hold.
@@ -28,13 +26,10 @@ public:
     void Invalidate(std::size_t index);
 
     // Brings the summaries up to date for the first count points.
-    void Update(const double* y, const TColor* colours, std::size_t count);
+    void Update(const double* y, std::size_t count);
 
     // Extremes of y over [begin, end); NaN values are passed over. Needs Update first.
     Extremes Range(const double* y, std::size_t begin, std::size_t end) const;
-
-    // The first index in (begin, end) whose colour differs from colours[begin], or end.
-    std::size_t ColourRunEnd(const TColor* colours, std::size_t begin, std::size_t end) const;
 
     std::size_t MemoryBytes() const { return blocks_.capacity() * sizeof(Block); }
 
@@ -42,8 +37,6 @@ private:
     struct Block {
         double lower;
         double upper;
-        TColor colour;
-        bool oneColour;
     };
 
     std::vector<Block> blocks_;

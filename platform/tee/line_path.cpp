@@ -94,7 +94,10 @@ public:
         path_.strokes.clear();
     }
 
-    void Point(std::size_t i) { Vertex(mapping_.KeyToPixel(source_.keys[i]), source_.values[i], source_.colours[i]); }
+    void Point(std::size_t i)
+    {
+        Vertex(mapping_.KeyToPixel(source_.keys[i]), source_.values[i], source_.colours->At(i));
+    }
 
     // Points [begin, end) of the pixel column whose middle lies at centre.
     void Column(std::size_t begin, std::size_t end, double centre)
@@ -102,8 +105,7 @@ public:
         centre_ = centre;
         int runs = 1;
         for (std::size_t run = begin; run < end; ++runs) {
-            const std::size_t runEnd =
-                runs < kRunsPerColumn ? source_.summary->ColourRunEnd(source_.colours, run, end) : end;
+            const std::size_t runEnd = runs < kRunsPerColumn ? source_.colours->RunEnd(run, end) : end;
             Run(run, runEnd);
             run = runEnd;
         }
@@ -130,7 +132,7 @@ private:
             const double near = lowerFirst ? inner.lower : inner.upper;
             const double far = lowerFirst ? inner.upper : inner.lower;
             // A mixed run (beyond kRunsPerColumn) draws its middle in its last point's colour.
-            const TColor colour = source_.colours[last];
+            const TColor colour = source_.colours->At(last);
             Vertex(centre_, near, colour);
             Vertex(centre_, far, colour);
         }

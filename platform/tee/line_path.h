@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/tee/block_summary.h"
+#include "platform/tee/colour_runs.h"
 #include "platform/vcl/colors.h"
 
 #include <QPointF>
@@ -25,7 +26,7 @@ public:
 struct LineSource {
     const double* keys;
     const double* values;
-    const TColor* colours;
+    const ColourRuns* colours;
     const BlockSummary* summary;
     TColor seriesColour; // for points whose colour is noColour
     TColor noColour;

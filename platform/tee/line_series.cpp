@@ -49,6 +49,29 @@ int TLineSeries::AddXY(double x, double y, std::string_view label, TColor color)
     return result;
 }
 
+void TLineSeries::AddXY(std::span<const double> xs, std::span<const double> ys, TColor color)
+{
+    const std::size_t count = std::min(xs.size(), ys.size());
+    if (count == 0)
+        return;
+    // The points that keep X ascending go to the end together, as AddXY would put
+    // them one by one; from the first that does not, they go one by one.
+    const std::size_t size = store_.Size();
+    std::size_t inOrder = 0;
+    double last = size > 0 ? store_.X()[size - 1] : xs[0];
+    while (inOrder < count && !(xs[inOrder] < last))
+        last = xs[inOrder++];
+    store_.Append(xs.data(), ys.data(), inOrder, color);
+    for (std::size_t i = inOrder; i < count; ++i)
+        AddXY(xs[i], ys[i], {}, color);
+    Changed();
+}
+
+void TLineSeries::Reserve(std::size_t points)
+{
+    store_.Reserve(points);
+}
+
 void TLineSeries::SetSeriesColor(TColor color)
 {
     seriesColor_ = color;
@@ -74,7 +97,7 @@ double TLineSeries::YValue(int index) const
 
 TColor TLineSeries::ValueColor(int index) const
 {
-    const TColor own = store_.Colours()[CheckedIndex(index)];
+    const TColor own = store_.Colours().At(CheckedIndex(index));
     return own == clTeeColor ? seriesColor_ : own;
 }
 
@@ -88,7 +111,7 @@ std::string TLineSeries::Label(int index) const
 
 const BlockSummary& TLineSeries::Summary() const
 {
-    summary_.Update(store_.Y(), store_.Colours(), store_.Size());
+    summary_.Update(store_.Y(), store_.Size());
     return summary_;
 }
 

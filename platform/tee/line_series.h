@@ -6,6 +6,7 @@
 #include "platform/vcl/colors.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,13 @@ public:
     // than the last one's goes to the end; a smaller X goes just after the last
     // point whose X is not larger. Y, label and colour go to the same index.
     int AddXY(double x, double y, std::string_view label = {}, TColor color = clTeeColor);
+    // The points (xs[i], ys[i]), all of one colour and without a label, as AddXY would
+    // store them one after the other; points that keep X ascending are copied in one go.
+    void AddXY(std::span<const double> xs, std::span<const double> ys, TColor color = clTeeColor);
+
+    // Room for this many points in all, asked for before the first of a big plot, so that
+    // its storage is set aside once. More points than that still fit: the storage grows.
+    void Reserve(std::size_t points);
 
     TColor SeriesColor() const { return seriesColor_; }
     void SetSeriesColor(TColor color);

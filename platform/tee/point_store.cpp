@@ -1,13 +1,13 @@
-// Growth and insertion of the point arrays.
+// Growth, reserving and insertion of the point arrays.
 #include "platform/tee/point_store.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
-#include <type_traits>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -16,8 +16,6 @@
 #endif
 
 namespace {
-
-static_assert(std::is_trivially_copyable_v<TColor>);
 
 // Small plots should not realloc every few points.
 constexpr std::size_t kMinimumGrowth = 4096;
@@ -31,10 +29,37 @@ constexpr std::size_t kMaximumPoints = INT_MAX;
 // freed, and below it realloc copies into fresh pages.
 constexpr std::size_t kMappedBytes = std::size_t{1} << 20;
 
+// From this size on an array asks for huge pages: a fresh page then costs one
+// fault per 2 MiB instead of one per 4 KiB, and first-touching the points of a
+// big plot costs little more than writing them.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 std::size_t MappedLength(std::size_t bytes)
 {
     static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return (bytes + page - 1) / page * page;
+}
+
+// Fresh pages for length bytes (a multiple of the page size). A huge array starts
+// on a huge page boundary, since only whole aligned huge pages can be used; where
+// the system offers no huge pages the advice is simply not taken.
+void* Map(std::size_t length)
+{
+    if (length < kHugePage)
+        return mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const std::size_t span = length + kHugePage;
+    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return MAP_FAILED;
+    const auto rawStart = reinterpret_cast<std::uintptr_t>(raw);
+    const auto start = (rawStart + kHugePage - 1) & ~(kHugePage - 1);
+    const std::size_t head = start - rawStart;
+    if (head > 0)
+        munmap(raw, head);
+    if (span - head > length)
+        munmap(reinterpret_cast<void*>(start + length), span - head - length);
+    madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(start);
 }
 #endif
 
@@ -43,19 +68,22 @@ void* Enlarge(void* data, std::size_t oldBytes, std::size_t newBytes)
 {
 #ifdef KRZYWNIK_REMAP
     if (newBytes >= kMappedBytes) {
-        void* grown = MAP_FAILED;
-        if (oldBytes >= kMappedBytes) {
-            grown = mremap(data, MappedLength(oldBytes), MappedLength(newBytes), MREMAP_MAYMOVE);
-        } else {
-            grown = mmap(nullptr, MappedLength(newBytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (grown != MAP_FAILED) {
-                if (oldBytes > 0)
-                    std::memcpy(grown, data, oldBytes);
-                std::free(data);
-            }
-        }
+        void* grown = Map(MappedLength(newBytes));
         if (grown == MAP_FAILED)
             throw std::bad_alloc();
+        if (oldBytes >= kMappedBytes) {
+            // The old pages move to the start of the new block, unread and uncopied;
+            // both blocks start on a huge page boundary, so huge pages move whole.
+            const std::size_t oldLength = MappedLength(oldBytes);
+            if (mremap(data, oldLength, oldLength, MREMAP_MAYMOVE | MREMAP_FIXED, grown) == MAP_FAILED) {
+                munmap(grown, MappedLength(newBytes));
+                throw std::bad_alloc();
+            }
+        } else {
+            if (oldBytes > 0)
+                std::memcpy(grown, data, oldBytes);
+            std::free(data);
+        }
         return grown;
     }
 #endif
@@ -100,36 +128,57 @@ PointStore::~PointStore()
 {
     Release(x_);
     Release(y_);
-    Release(colours_);
 }
 
 std::size_t PointStore::MemoryBytes() const
 {
-    return (x_.capacity + y_.capacity) * sizeof(double) + colours_.capacity * sizeof(TColor);
+    return (x_.capacity + y_.capacity) * sizeof(double) + colours_.MemoryBytes();
 }
 
-void PointStore::Grow()
+void PointStore::EnlargeTo(std::size_t points)
 {
-    if (capacity_ >= kMaximumPoints)
+    Enlarge(x_, points);
+    Enlarge(y_, points);
+    capacity_ = points;
+}
+
+void PointStore::Grow(std::size_t needed)
+{
+    if (needed > kMaximumPoints)
         throw std::length_error("too many points in a series");
     std::size_t grown = capacity_ + std::max(capacity_ / 8, kMinimumGrowth);
-    grown = std::min(grown, kMaximumPoints);
-    Enlarge(x_, grown);
-    Enlarge(y_, grown);
-    Enlarge(colours_, grown);
-    capacity_ = grown;
+    grown = std::min(std::max(grown, needed), kMaximumPoints);
+    EnlargeTo(grown);
+}
+
+void PointStore::Reserve(std::size_t points)
+{
+    if (points <= capacity_)
+        return;
+    if (points > kMaximumPoints)
+        throw std::length_error("too many points in a series");
+    EnlargeTo(points);
+}
+
+void PointStore::Append(const double* xs, const double* ys, std::size_t count, TColor colour)
+{
+    if (count > capacity_ - size_)
+        Grow(size_ + count);
+    std::memcpy(x_.data + size_, xs, count * sizeof(double));
+    std::memcpy(y_.data + size_, ys, count * sizeof(double));
+    colours_.Append(colour, count);
+    size_ += count;
 }
 
 void PointStore::Insert(std::size_t index, double x, double y, TColor colour)
 {
     if (size_ == capacity_)
-        Grow();
+        Grow(size_ + 1);
     const std::size_t moved = size_ - index;
     std::memmove(x_.data + index + 1, x_.data + index, moved * sizeof(double));
     std::memmove(y_.data + index + 1, y_.data + index, moved * sizeof(double));
-    std::memmove(colours_.data + index + 1, colours_.data + index, moved * sizeof(TColor));
     x_.data[index] = x;
     y_.data[index] = y;
-    colours_.data[index] = colour;
+    colours_.Insert(index, colour);
     ++size_;
 }

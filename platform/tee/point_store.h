@@ -1,16 +1,18 @@
-// The points of a line series: X, Y and colour held as three parallel arrays.
+// The points of a line series: X and Y held as two parallel arrays, the colours as runs.
 #pragma once
 
+#include "platform/tee/colour_runs.h"
 #include "platform/vcl/colors.h"
 
 #include <cstddef>
 
 // Plain arrays rather than std::vector. First-touching fresh memory dominates
 // the cost of a big plot, so growing must not copy into new pages: large
-// arrays are mapped from the system and grown by remapping their pages. The
-// growth step is an eighth rather than a doubling, so that at most about 12 %
-// of the capacity lies unused, and the capacity is kept from one plot to the
-// next.
+// arrays are mapped from the system, in huge pages where it offers them, and
+// grown by moving their pages. A plot that knows its size reserves it before
+// its first point; otherwise the growth step is an eighth rather than a
+// doubling, so that at most about 12 % of the capacity lies unused. The
+// capacity is kept from one plot to the next.
 class PointStore {
 public:
     PointStore() = default;
@@ -24,23 +26,33 @@ public:
 
     const double* X() const { return x_.data; }
     const double* Y() const { return y_.data; }
-    const TColor* Colours() const { return colours_.data; }
+    const ColourRuns& Colours() const { return colours_; }
 
     void Append(double x, double y, TColor colour)
     {
         if (size_ == capacity_)
-            Grow();
+            Grow(size_ + 1);
         x_.data[size_] = x;
         y_.data[size_] = y;
-        colours_.data[size_] = colour;
+        colours_.Append(colour, 1);
         ++size_;
     }
+
+    // count points of one colour after the last.
+    void Append(const double* xs, const double* ys, std::size_t count, TColor colour);
 
     // Moves the points from index on one place up to make room.
     void Insert(std::size_t index, double x, double y, TColor colour);
 
+    // Room for this many points in all; never gives back room already held.
+    void Reserve(std::size_t points);
+
     // Keeps the capacity: the next plot reuses the pages already touched.
-    void Clear() { size_ = 0; }
+    void Clear()
+    {
+        size_ = 0;
+        colours_.Clear();
+    }
 
     template <typename T>
     struct Array {
@@ -49,11 +61,13 @@ public:
     };
 
 private:
-    void Grow();
+    // Makes room for at least needed points, an eighth more than now at the least.
+    void Grow(std::size_t needed);
+    void EnlargeTo(std::size_t points);
 
     Array<double> x_;
     Array<double> y_;
-    Array<TColor> colours_;
+    ColourRuns colours_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0; // what all three arrays hold; one may hold more after a failed growth
+    std::size_t capacity_ = 0; // what both arrays hold; one may hold more after a failed growth
 };

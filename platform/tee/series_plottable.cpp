@@ -154,7 +154,7 @@ void SeriesPlottable::draw(QCPPainter* painter)
         pixelOffset = 0;
     }
 
-    const LineSource source{x, points.Y(), points.Colours(), &series_.Summary(), series_.SeriesColor(), clTeeColor};
+    const LineSource source{x, points.Y(), &points.Colours(), &series_.Summary(), series_.SeriesColor(), clTeeColor};
     BuildLinePath(source, begin, end, TrueValueMapping(*keyAxis, keyView, *valueAxis, valueView), pixelRatio,
                   pixelOffset, bounds, path_);
 

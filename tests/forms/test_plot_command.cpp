@@ -3,9 +3,12 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <cfloat>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "core/sampling.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/line_series.h"
 #include "tests/forms/window_fixture.h"
@@ -58,6 +61,25 @@ void Plot()
 {
     Click(Form1->BitBtn1);
 }
+
+// Counts the times a window is shown, and the points the chart held each time.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+    ~ShowCounter() override { window_->removeEventFilter(this); }
+    std::vector<int> pointsAtShow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show)
+            pointsAtShow.push_back(Series()->Count());
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
 
 } // namespace
 
@@ -329,6 +351,118 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), Form2);
         QCOMPARE(Series()->Count(), 22);
         QCOMPARE(Series()->YValue(21), 4.0);
+    }
+
+    // The points come to the chart a block of the walk at a time; what it holds is the walk,
+    // point for point, whatever the number of blocks.
+    void chartHoldsTheWalksPoints_data()
+    {
+        QTest::addColumn<QStringList>("coefficients");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("accuracy");
+        QTest::addColumn<bool>("overflows");
+        QTest::newRow("two points") << QStringList{"2", "-1"} << "0"
+                                    << "0.5" << 0 << false;
+        QTest::newRow("one whole block") << QStringList{"1", "0", "-3"} << "0"
+                                         << "510" << 0 << false;
+        QTest::newRow("a block and a point") << QStringList{"1", "0", "-3"} << "0"
+                                             << "511" << 0 << false;
+        QTest::newRow("many blocks") << QStringList{"0.5", "-2", "0", "1"} << "-3"
+                                     << "3" << 3 << false;
+        QTest::newRow("an overflow after many blocks") << QStringList{"1", "0", "0", "0", "0", "0", "0", "0"} << "1e44"
+                                                       << "2e44" << -39 << true;
+    }
+    void chartHoldsTheWalksPoints()
+    {
+        QFETCH(QStringList, coefficients);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, accuracy);
+        QFETCH(bool, overflows);
+        SetCoefficients(coefficients);
+        Form1->Edit1->setText(from);
+        Form1->Edit2->setText(to);
+        SetAccuracy(accuracy);
+
+        std::vector<double> c;
+        for (const QString& text : coefficients)
+            c.push_back(text.toDouble());
+        std::vector<std::pair<double, double>> walked;
+        bool walkOverflowed = false;
+        try {
+            Walk(c, from.toDouble(), to.toDouble(), StepFromAccuracy(accuracy),
+                 [&](double x, double y) { walked.emplace_back(x, y); });
+        } catch (const EOverflow&) {
+            walkOverflowed = true;
+        }
+        QCOMPARE(walkOverflowed, overflows);
+
+        if (overflows) {
+            const SeenBox seen = PressPlot();
+            QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
+            QVERIFY(walked.size() > 2 * detail::WalkBlock::kCapacity);
+        } else {
+            Plot();
+        }
+        QCOMPARE(Series()->Count(), static_cast<int>(walked.size()));
+        for (int i = 0; i < Series()->Count(); ++i) {
+            const auto& [x, y] = walked[static_cast<std::size_t>(i)];
+            if (Series()->XValue(i) != x || Series()->YValue(i) != y || Series()->ValueColor(i) != clBlue)
+                QFAIL(qPrintable(QStringLiteral("point %1 differs").arg(i)));
+        }
+    }
+
+    // The window is shown once a plot, with the walk's first block already in the chart,
+    // and only when there is a point to show.
+    void chartWindowShownOncePerPlot()
+    {
+        SetCoefficients({"1", "0"});
+        SetAccuracy(2); // 2,002 points, four blocks
+        {
+            const ShowCounter shows(Form2);
+            Plot();
+            QCOMPARE(Series()->Count(), 2002);
+            QCOMPARE(shows.pointsAtShow.size(), std::size_t{1});
+            QVERIFY(shows.pointsAtShow[0] > 0);
+        }
+        {
+            // Already visible: a re-plot does not show it again.
+            const ShowCounter shows(Form2);
+            Plot();
+            QVERIFY(shows.pointsAtShow.empty());
+        }
+        Form2->hide();
+        {
+            // Overflowing in its second block: shown once, before the message.
+            SetCoefficients({"1", "0", "0", "0", "0", "0", "0", "0"});
+            Form1->Edit1->setText("1e44");
+            Form1->Edit2->setText("2e44");
+            SetAccuracy(-40);
+            const ShowCounter shows(Form2);
+            const SeenBox seen = PressPlot();
+            QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
+            QCOMPARE(shows.pointsAtShow.size(), std::size_t{1});
+            QVERIFY(Form2->isVisible());
+        }
+    }
+
+    // The storage is set aside once, from the guard's count, before the first point.
+    void storageReservedFromTheGuardsCount()
+    {
+        SetCoefficients({"0.37", "-1.9", "2.25", "0.001", "-7.5", "3.3", "0.001", "-0.61"});
+        SetAccuracy(5);
+        const WalkPlan plan = CheckWalk(-10, 10, StepFromAccuracy(5));
+        QVERIFY(Series()->Capacity() < plan.MaxPoints()); // so that the plot must reserve
+        Plot();
+        QCOMPARE(Series()->Count(), 2'000'002);
+        QCOMPARE(Series()->Capacity(), plan.MaxPoints());
+
+        // A smaller plot after it keeps the storage.
+        SetAccuracy(3);
+        Plot();
+        QCOMPARE(Series()->Count(), 20'002);
+        QCOMPARE(Series()->Capacity(), plan.MaxPoints());
     }
 
     void chartFollowsTheWindowSize()

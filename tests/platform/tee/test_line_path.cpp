@@ -46,11 +46,15 @@ struct Data {
     std::vector<double> x, y;
     std::vector<TColor> colours;
     BlockSummary summary;
+    ColourRuns runs;
 
     LineSource Source(TColor seriesColour = clRed)
     {
-        summary.Update(y.data(), colours.data(), y.size());
-        return LineSource{x.data(), y.data(), colours.data(), &summary, seriesColour, clTeeColor};
+        summary.Update(y.data(), y.size());
+        runs.Clear();
+        for (TColor colour : colours)
+            runs.Append(colour, 1);
+        return LineSource{x.data(), y.data(), &runs, &summary, seriesColour, clTeeColor};
     }
 };
 

@@ -3,6 +3,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,10 @@ private slots:
     void clearEmptiesEverythingAndKeepsStorage();
     void pointColourOrSeriesColour();
     void indexOutsideThePointsThrows();
+    void blockIsStoredAsPointByPoint_data();
+    void blockIsStoredAsPointByPoint();
+    void reserveSetsAsideTheRoomOnce();
+    void oneColourCostsOnlyTheCoordinates();
 };
 
 void TestLineSeries::keepsXAscending_data()
@@ -143,6 +151,149 @@ void TestLineSeries::indexOutsideThePointsThrows()
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, chart.Series(1));
     QCOMPARE(chart.Series(0), &series);
     QCOMPARE(chart.SeriesCount(), 1);
+}
+
+namespace {
+
+struct Block {
+    std::vector<double> xs;
+    std::vector<double> ys;
+    TColor colour;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Block>)
+
+void TestLineSeries::blockIsStoredAsPointByPoint_data()
+{
+    // Points already in the series (point by point), then blocks.
+    QTest::addColumn<std::vector<Point>>("before");
+    QTest::addColumn<std::vector<Block>>("blocks");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> many(1300);
+    for (std::size_t i = 0; i < many.size(); ++i)
+        many[i] = static_cast<double>(i) * 0.25 - 100;
+
+    QTest::newRow("into an empty series")
+        << std::vector<Point>{} << std::vector<Block>{{{1, 2, 3}, {10, 20, 30}, clBlue}};
+    QTest::newRow("after points, equal X included")
+        << std::vector<Point>{{0, 0, "zero", clRed}, {1, 1, "", clTeeColor}}
+        << std::vector<Block>{{{1, 1, 2}, {5, 6, 7}, clBlue}, {{2, 3}, {8, 9}, clBlue}};
+    QTest::newRow("colour changes from block to block")
+        << std::vector<Point>{}
+        << std::vector<Block>{
+               {{1, 2}, {1, 2}, clBlue}, {{3, 4}, {3, 4}, clRed}, {{5}, {5}, clTeeColor}, {{6, 7}, {6, 7}, clRed}};
+    QTest::newRow("a block starting below the last point")
+        << std::vector<Point>{{5, 50, "five", clTeal}, {9, 90, "", clTeal}}
+        << std::vector<Block>{{{3, 6, 10, 11}, {30, 60, 100, 110}, clBlue}};
+    QTest::newRow("out of order inside a block")
+        << std::vector<Point>{{0, 0, "", clRed}}
+        << std::vector<Block>{{{1, 2, 1.5, 3, -1, 4}, {1, 2, 3, 4, 5, 6}, clBlue}, {{4, 5}, {7, 8}, clYellow}};
+    QTest::newRow("not a number") << std::vector<Point>{{1, 1, "", clRed}}
+                                  << std::vector<Block>{{{nan, 0, 2}, {1, nan, 3}, clBlue}, {{nan}, {4}, clRed}};
+    QTest::newRow("empty block") << std::vector<Point>{{1, 1, "", clRed}}
+                                 << std::vector<Block>{{{}, {}, clBlue}, {{2}, {2}, clBlue}};
+    QTest::newRow("blocks past the first growth")
+        << std::vector<Point>{} << std::vector<Block>{{many, many, clBlue}, {{300}, {1}, clBlue}, {many, many, clRed}};
+}
+
+// A block gives the series exactly what AddXY gives it one point at a time: the same
+// points in the same order, with the same colours and labels.
+void TestLineSeries::blockIsStoredAsPointByPoint()
+{
+    QFETCH(std::vector<Point>, before);
+    QFETCH(std::vector<Block>, blocks);
+
+    TChart chart;
+    TLineSeries& byPoint = *chart.AddSeries();
+    TLineSeries& byBlock = *chart.AddSeries();
+    for (TLineSeries* series : {&byPoint, &byBlock}) {
+        series->SetSeriesColor(clPurple);
+        for (const Point& p : before)
+            series->AddXY(p.x, p.y, p.label, p.colour);
+    }
+    for (const Block& block : blocks) {
+        for (std::size_t i = 0; i < block.xs.size(); ++i)
+            byPoint.AddXY(block.xs[i], block.ys[i], {}, block.colour);
+        byBlock.AddXY(block.xs, block.ys, block.colour);
+    }
+
+    QCOMPARE(byBlock.Count(), byPoint.Count());
+    for (int i = 0; i < byPoint.Count(); ++i) {
+        // Compared bit for bit, so that NaN equals NaN.
+        QCOMPARE(std::bit_cast<std::uint64_t>(byBlock.XValue(i)), std::bit_cast<std::uint64_t>(byPoint.XValue(i)));
+        QCOMPARE(std::bit_cast<std::uint64_t>(byBlock.YValue(i)), std::bit_cast<std::uint64_t>(byPoint.YValue(i)));
+        QCOMPARE(byBlock.ValueColor(i), byPoint.ValueColor(i));
+        QCOMPARE(byBlock.Label(i), byPoint.Label(i));
+    }
+}
+
+void TestLineSeries::reserveSetsAsideTheRoomOnce()
+{
+    TChart chart;
+    TLineSeries& series = *chart.AddSeries();
+    constexpr std::size_t kReserved = 300'000; // beyond the size an array is mapped from the system at
+    series.Reserve(kReserved);
+    QCOMPARE(series.Capacity(), kReserved);
+
+    // Exactly the room reserved, filled a block at a time: nothing grows.
+    std::vector<double> xs(512);
+    std::vector<double> ys(512);
+    std::size_t added = 0;
+    while (added < kReserved) {
+        const std::size_t count = std::min(xs.size(), kReserved - added);
+        for (std::size_t i = 0; i < count; ++i) {
+            xs[i] = static_cast<double>(added + i);
+            ys[i] = -xs[i];
+        }
+        series.AddXY({xs.data(), count}, {ys.data(), count}, clBlue);
+        added += count;
+        QCOMPARE(series.Capacity(), kReserved);
+    }
+
+    // One more than reserved still fits: the storage grows, and keeps every point.
+    const double extra[] = {1e9};
+    series.AddXY(extra, extra, clRed);
+    QVERIFY(series.Capacity() > kReserved);
+    QCOMPARE(series.Count(), static_cast<int>(kReserved) + 1);
+    for (int i = 0; i < series.Count() - 1; i += 997) {
+        QCOMPARE(series.XValue(i), static_cast<double>(i));
+        QCOMPARE(series.YValue(i), -static_cast<double>(i));
+        QCOMPARE(series.ValueColor(i), clBlue);
+    }
+    QCOMPARE(series.XValue(static_cast<int>(kReserved) - 1), static_cast<double>(kReserved - 1));
+    QCOMPARE(series.XValue(static_cast<int>(kReserved)), 1e9);
+    QCOMPARE(series.ValueColor(static_cast<int>(kReserved)), clRed);
+
+    // A smaller reserve gives nothing back, before a clear or after it.
+    const std::size_t grown = series.Capacity();
+    series.Reserve(10);
+    QCOMPARE(series.Capacity(), grown);
+    series.Clear();
+    series.Reserve(1000);
+    QCOMPARE(series.Capacity(), grown);
+}
+
+void TestLineSeries::oneColourCostsOnlyTheCoordinates()
+{
+    TChart chart;
+    TLineSeries& series = *chart.AddSeries();
+    constexpr std::size_t kPoints = 1'000'000;
+    series.Reserve(kPoints);
+    std::vector<double> xs(kPoints);
+    for (std::size_t i = 0; i < kPoints; ++i)
+        xs[i] = static_cast<double>(i);
+    for (std::size_t i = 0; i < kPoints; i += 512) {
+        const std::size_t count = std::min<std::size_t>(512, kPoints - i);
+        series.AddXY({xs.data() + i, count}, {xs.data() + i, count}, clBlue);
+    }
+    QCOMPARE(series.Count(), static_cast<int>(kPoints));
+    // x and y, and a few bytes for the whole series' colour.
+    QVERIFY2(series.MemoryBytes() <= 16 * kPoints + 64, qPrintable(QString::number(series.MemoryBytes())));
+    QCOMPARE(series.ValueColor(0), clBlue);
+    QCOMPARE(series.ValueColor(static_cast<int>(kPoints) - 1), clBlue);
 }
 
 QTEST_MAIN(TestLineSeries)
