@@ -37,6 +37,13 @@ inline Hard Flag(bool condition)
     return condition ? 1 : 0;
 }
 
+// a + b = sum + error exactly, for |a| >= |b| or a = 0.
+inline void FastTwoSum(double a, double b, double& sum, double& error)
+{
+    sum = a + b;
+    error = b - (sum - a);
+}
+
 inline void TwoSum(double a, double b, double& sum, double& error)
 {
     sum = a + b;
@@ -125,8 +132,10 @@ inline double ProductSum(double a, double b, double c, Hard& hard)
     TwoSum(p, c, s, t);
     double z, w; // w is far below the 64-bit grid of the result, but it breaks a tie there
     TwoSum(t, e64, z, w);
+    // |z| <= |s| or s = 0: where p and c nearly cancel, s is exact and a multiple of the
+    // unit of p's last bit at least, and z is at most half of that.
     double h, r;
-    TwoSum(s, z, h, r);
+    FastTwoSum(s, z, h, r);
     double unit, inverse;
     GridOf<range>(h, unit, inverse);
     const double scaled = r * inverse;

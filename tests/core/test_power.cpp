@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/arithmetic_paths.h"
 #include "core/sampling.h"
 #include "platform/rtl/exceptions.h"
+#if KRZYWNIK_HAS_X87
 #include "platform/rtl/number_text.h"
+#endif
 
 namespace {
 
@@ -50,8 +53,10 @@ TEST(Power, ProductsRoundThroughTheExtendedFormat)
     const double extended = 2228.7840999999999;
     const double naive = 2228.7841000000003;
     ASSERT_EQ(x * x, naive);
+#if KRZYWNIK_HAS_X87
     const long double product = static_cast<long double>(x) * x;
     ASSERT_EQ(product, (static_cast<long double>(extended) + naive) / 2) << "a midpoint case";
+#endif
     EXPECT_EQ(Power(2, x), extended);
 }
 
@@ -64,6 +69,7 @@ TEST(Step, ValuesOfTheAccuracyExponent)
     EXPECT_NE(StepFromAccuracy(23), 1e-23) << "ten times ten rounds from 10^23 on";
 }
 
+#if KRZYWNIK_HAS_X87
 // The step texts the accuracy field shows, for every exponent the field allows.
 TEST(Step, TextsForEveryExponent)
 {
@@ -80,6 +86,7 @@ TEST(Step, TextsForEveryExponent)
         EXPECT_EQ(FloatToStr(StepFromAccuracy(p), U','), expected) << "p = " << p;
     }
 }
+#endif
 
 TEST(PolynomialValue, HighestPowerFirst)
 {
@@ -95,10 +102,12 @@ TEST(PolynomialValue, TermsRoundThroughTheExtendedFormat)
     // A product on a midpoint between doubles.
     const double x = 0.01;
     const double c = 26.73;
-    const long double product = static_cast<long double>(x) * c;
     const double extended = 0.26729999999999998;
     ASSERT_EQ(x * c, 0.26730000000000004);
+#if KRZYWNIK_HAS_X87
+    const long double product = static_cast<long double>(x) * c;
     ASSERT_EQ(product, (static_cast<long double>(extended) + 0.26730000000000004) / 2);
+#endif
     EXPECT_EQ(PolynomialValue({c, 0.0}, x), extended);
 
     // Everyday polynomials: product and sum formed together, stored once per term.
