@@ -42,11 +42,12 @@ struct Interval {
 
 // Arguments of the benchmarks below: -10 to 10 at accuracies 3, 5 and 6 (20,002,
 // 2,000,002 and a refused 20,000,001 points), and the most points a walk may emit:
-// 10,000,000 exactly, where the guard has to count them one by one.
+// 10,000,000 exactly, from -5 to 4.999999 at accuracy 6, where the guard has to count
+// them one by one.
 Interval IntervalOf(int argument)
 {
     if (argument == 10'000'000)
-        return {"0", "9.999999", 6};
+        return {"-5", "4.999999", 6};
     return {"-10", "10", argument};
 }
 

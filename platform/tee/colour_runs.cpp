@@ -10,6 +10,12 @@ std::size_t ColourRuns::RunOf(std::size_t i) const
     return static_cast<std::size_t>(after - runs_.begin()) - 1;
 }
 
+void ColourRuns::StartRun(TColor colour)
+{
+    runs_.push_back(Run{static_cast<std::uint32_t>(size_), colour});
+    last_ = colour;
+}
+
 std::size_t ColourRuns::RunEnd(std::size_t begin, std::size_t end) const
 {
     const std::size_t run = RunOf(begin);
@@ -42,4 +48,5 @@ void ColourRuns::Insert(std::size_t index, TColor colour)
         *at = after;
         runs_.insert(at, Run{static_cast<std::uint32_t>(index), colour});
     }
+    last_ = runs_.back().colour;
 }

@@ -32,8 +32,8 @@ public:
     {
         if (count == 0)
             return;
-        if (runs_.empty() || runs_.back().colour != colour)
-            runs_.push_back(Run{static_cast<std::uint32_t>(size_), colour});
+        if (size_ == 0 || colour != last_)
+            StartRun(colour);
         size_ += count;
     }
 
@@ -59,7 +59,11 @@ private:
 
     // The run holding point i.
     std::size_t RunOf(std::size_t i) const;
+    // A run of this colour from the end on.
+    void StartRun(TColor colour);
 
     std::vector<Run> runs_; // by first; the first starts at 0
     std::size_t size_ = 0;
+    // The last run's colour, beside it: appending a point then reads no run.
+    TColor last_ = 0;
 };

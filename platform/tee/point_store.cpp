@@ -64,19 +64,23 @@ void* Map(std::size_t length)
 #endif
 
 // Grows a block of oldBytes to newBytes (newBytes > oldBytes), keeping its contents.
-void* Enlarge(void* data, std::size_t oldBytes, std::size_t newBytes)
+// A mapped block's data starts skew bytes into its pages (see PointStore::Array).
+void* Enlarge(void* data, std::size_t oldBytes, std::size_t newBytes, std::size_t skew)
 {
 #ifdef KRZYWNIK_REMAP
     if (newBytes >= kMappedBytes) {
-        void* grown = Map(MappedLength(newBytes));
-        if (grown == MAP_FAILED)
+        const std::size_t newLength = MappedLength(newBytes + skew);
+        void* pages = Map(newLength);
+        if (pages == MAP_FAILED)
             throw std::bad_alloc();
+        auto* grown = static_cast<char*>(pages) + skew;
         if (oldBytes >= kMappedBytes) {
             // The old pages move to the start of the new block, unread and uncopied;
             // both blocks start on a huge page boundary, so huge pages move whole.
-            const std::size_t oldLength = MappedLength(oldBytes);
-            if (mremap(data, oldLength, oldLength, MREMAP_MAYMOVE | MREMAP_FIXED, grown) == MAP_FAILED) {
-                munmap(grown, MappedLength(newBytes));
+            const std::size_t oldLength = MappedLength(oldBytes + skew);
+            if (mremap(static_cast<char*>(data) - skew, oldLength, oldLength, MREMAP_MAYMOVE | MREMAP_FIXED, pages) ==
+                MAP_FAILED) {
+                munmap(pages, newLength);
                 throw std::bad_alloc();
             }
         } else {
@@ -88,21 +92,23 @@ void* Enlarge(void* data, std::size_t oldBytes, std::size_t newBytes)
     }
 #endif
     (void)oldBytes;
+    (void)skew;
     void* grown = std::realloc(data, newBytes);
     if (grown == nullptr)
         throw std::bad_alloc();
     return grown;
 }
 
-void Release(void* data, std::size_t bytes)
+void Release(void* data, std::size_t bytes, std::size_t skew)
 {
 #ifdef KRZYWNIK_REMAP
     if (bytes >= kMappedBytes) {
-        munmap(data, MappedLength(bytes));
+        munmap(static_cast<char*>(data) - skew, MappedLength(bytes + skew));
         return;
     }
 #endif
     (void)bytes;
+    (void)skew;
     std::free(data);
 }
 
@@ -112,14 +118,14 @@ void Enlarge(PointStore::Array<T>& array, std::size_t count)
 {
     if (array.capacity >= count)
         return;
-    array.data = static_cast<T*>(Enlarge(array.data, array.capacity * sizeof(T), count * sizeof(T)));
+    array.data = static_cast<T*>(Enlarge(array.data, array.capacity * sizeof(T), count * sizeof(T), array.skew));
     array.capacity = count;
 }
 
 template <typename T>
 void Release(const PointStore::Array<T>& array)
 {
-    Release(array.data, array.capacity * sizeof(T));
+    Release(array.data, array.capacity * sizeof(T), array.skew);
 }
 
 } // namespace

@@ -58,6 +58,10 @@ public:
     struct Array {
         T* data = nullptr;
         std::size_t capacity = 0;
+        // Where a mapped array's data starts in its pages. Both arrays start on a huge
+        // page boundary otherwise, so x[i] and y[i] would share their low address bits
+        // and the processor would take a load of one for a store to the other.
+        std::size_t skew = 0;
     };
 
 private:
@@ -66,7 +70,7 @@ private:
     void EnlargeTo(std::size_t points);
 
     Array<double> x_;
-    Array<double> y_;
+    Array<double> y_{nullptr, 0, 2048};
     ColourRuns colours_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0; // what both arrays hold; one may hold more after a failed growth
