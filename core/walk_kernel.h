@@ -18,6 +18,8 @@ using FillBlockFunction = double (*)(const std::vector<double>& c, double x, con
                                      WalkBlock& block);
 
 namespace walk_x87 {
+// The values at count abscissas, several side by side.
+void Evaluate(const std::vector<double>& c, const double* xs, double* ys, std::size_t count);
 double FillBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
 std::size_t CountPoints(double start, const WalkBound& bound, double step, std::size_t limit);
 } // namespace walk_x87

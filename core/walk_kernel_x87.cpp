@@ -56,6 +56,8 @@ void EvaluateDegree(const double* c, const double* xs, double* ys, std::size_t c
         EvaluateLanes<1, n>(c, xs + i, ys + i);
 }
 
+} // namespace
+
 void Evaluate(const std::vector<double>& c, const double* xs, double* ys, std::size_t count)
 {
     switch (c.size() - 1) {
@@ -69,8 +71,6 @@ void Evaluate(const std::vector<double>& c, const double* xs, double* ys, std::s
     default: return EvaluateDegree<7>(c.data(), xs, ys, count);
     }
 }
-
-} // namespace
 
 double FillBlock(const std::vector<double>& c, double x, const WalkBound& walkBound, double step, WalkBlock& block)
 {
