@@ -9,6 +9,11 @@ namespace {
 
 bool Runs(ArithmeticPath path)
 {
+#if KRZYWNIK_HAS_AVX_KERNELS
+    // The runtime reads the processor's features in a constructor of its own; reading them
+    // here too keeps the answer right for a caller that runs before it.
+    __builtin_cpu_init();
+#endif
     switch (path) {
     case ArithmeticPath::X87: return KRZYWNIK_HAS_X87 != 0;
     case ArithmeticPath::Portable: return true;

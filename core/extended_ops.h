@@ -19,7 +19,15 @@
 
 #include "core/soft_extended.h"
 
+// Code built for one instruction set (the walk kernels) gets these functions under a
+// name of its own, so that the linker never hands a copy built for AVX-512 to code that
+// runs on any processor.
+#ifndef KRZYWNIK_EXTENDED_OPS_ISA
+#define KRZYWNIK_EXTENDED_OPS_ISA generic
+#endif
+
 namespace extended_ops {
+inline namespace KRZYWNIK_EXTENDED_OPS_ISA {
 
 using Hard = std::uint64_t; // nonzero: this lane must be redone exactly
 
@@ -171,4 +179,5 @@ inline double StoredProductSum(double a, double b, double c)
     return hard ? SoftStoredProductSum(a, b, c) : y;
 }
 
+} // namespace KRZYWNIK_EXTENDED_OPS_ISA
 } // namespace extended_ops

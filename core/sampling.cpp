@@ -136,7 +136,7 @@ namespace detail {
 
 double FillWalkBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block)
 {
-    return FillBlockOf(CurrentArithmeticPath())(c, x, bound, step, block);
+    return FillBlockOf(CurrentArithmeticPath())(c.data(), c.size() - 1, x, bound, step, block);
 }
 
 } // namespace detail

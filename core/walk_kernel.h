@@ -1,5 +1,7 @@
 // One block of the walk, on each arithmetic path. The emulating kernels are one source
-// (walk_kernel.inc) built once per instruction set.
+// (walk_kernel.inc) built once per instruction set. Their interface takes plain pointers:
+// nothing of the standard library's templates is instantiated in code built for an
+// instruction set the processor may lack.
 #pragma once
 
 #include <vector>
@@ -14,25 +16,25 @@ namespace detail {
 inline constexpr std::size_t kRefusedCount = static_cast<std::size_t>(-1);
 
 using CountPointsFunction = std::size_t (*)(double start, const WalkBound& bound, double step, std::size_t limit);
-using FillBlockFunction = double (*)(const std::vector<double>& c, double x, const WalkBound& bound, double step,
+using FillBlockFunction = double (*)(const double* c, std::size_t degree, double x, const WalkBound& bound, double step,
                                      WalkBlock& block);
 
 namespace walk_x87 {
 // The values at count abscissas, several side by side.
-void Evaluate(const std::vector<double>& c, const double* xs, double* ys, std::size_t count);
-double FillBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
+void Evaluate(const double* c, std::size_t degree, const double* xs, double* ys, std::size_t count);
+double FillBlock(const double* c, std::size_t degree, double x, const WalkBound& bound, double step, WalkBlock& block);
 std::size_t CountPoints(double start, const WalkBound& bound, double step, std::size_t limit);
 } // namespace walk_x87
 namespace walk_portable {
-double FillBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
+double FillBlock(const double* c, std::size_t degree, double x, const WalkBound& bound, double step, WalkBlock& block);
 std::size_t CountPoints(double start, const WalkBound& bound, double step, std::size_t limit);
 } // namespace walk_portable
 namespace walk_avx2 {
-double FillBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
+double FillBlock(const double* c, std::size_t degree, double x, const WalkBound& bound, double step, WalkBlock& block);
 std::size_t CountPoints(double start, const WalkBound& bound, double step, std::size_t limit);
 } // namespace walk_avx2
 namespace walk_avx512 {
-double FillBlock(const std::vector<double>& c, double x, const WalkBound& bound, double step, WalkBlock& block);
+double FillBlock(const double* c, std::size_t degree, double x, const WalkBound& bound, double step, WalkBlock& block);
 std::size_t CountPoints(double start, const WalkBound& bound, double step, std::size_t limit);
 } // namespace walk_avx512
 

@@ -1,3 +1,4 @@
 // The emulating walk kernel built for this instruction set (flags in core/CMakeLists.txt).
 #define KRZYWNIK_WALK_KERNEL walk_avx512
+#define KRZYWNIK_EXTENDED_OPS_ISA avx512
 #include "core/walk_kernel.inc"

@@ -58,21 +58,22 @@ void EvaluateDegree(const double* c, const double* xs, double* ys, std::size_t c
 
 } // namespace
 
-void Evaluate(const std::vector<double>& c, const double* xs, double* ys, std::size_t count)
+void Evaluate(const double* c, std::size_t degree, const double* xs, double* ys, std::size_t count)
 {
-    switch (c.size() - 1) {
-    case 0: return EvaluateDegree<0>(c.data(), xs, ys, count);
-    case 1: return EvaluateDegree<1>(c.data(), xs, ys, count);
-    case 2: return EvaluateDegree<2>(c.data(), xs, ys, count);
-    case 3: return EvaluateDegree<3>(c.data(), xs, ys, count);
-    case 4: return EvaluateDegree<4>(c.data(), xs, ys, count);
-    case 5: return EvaluateDegree<5>(c.data(), xs, ys, count);
-    case 6: return EvaluateDegree<6>(c.data(), xs, ys, count);
-    default: return EvaluateDegree<7>(c.data(), xs, ys, count);
+    switch (degree) {
+    case 0: return EvaluateDegree<0>(c, xs, ys, count);
+    case 1: return EvaluateDegree<1>(c, xs, ys, count);
+    case 2: return EvaluateDegree<2>(c, xs, ys, count);
+    case 3: return EvaluateDegree<3>(c, xs, ys, count);
+    case 4: return EvaluateDegree<4>(c, xs, ys, count);
+    case 5: return EvaluateDegree<5>(c, xs, ys, count);
+    case 6: return EvaluateDegree<6>(c, xs, ys, count);
+    default: return EvaluateDegree<7>(c, xs, ys, count);
     }
 }
 
-double FillBlock(const std::vector<double>& c, double x, const WalkBound& walkBound, double step, WalkBlock& block)
+double FillBlock(const double* c, std::size_t degree, double x, const WalkBound& walkBound, double step,
+                 WalkBlock& block)
 {
     const Extended bound = static_cast<Extended>(walkBound.end) + walkBound.step;
     std::size_t m = 0;
@@ -94,7 +95,7 @@ double FillBlock(const std::vector<double>& c, double x, const WalkBound& walkBo
 
     block.count = m;
     block.overflow = abscissaOverflow;
-    Evaluate(c, block.xs, block.ys, m);
+    Evaluate(c, degree, block.xs, block.ys, m);
     for (std::size_t i = 0; i < m; ++i) {
         if (!std::isfinite(block.ys[i])) {
             block.count = i;
