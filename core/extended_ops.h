@@ -17,7 +17,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/soft_extended.h"
+#include "platform/rtl/soft_extended.h"
 
 // Code built for one instruction set (the walk kernels) gets these functions under a
 // name of its own, so that the linker never hands a copy built for AVX-512 to code that

@@ -2,7 +2,7 @@
 // each abscissa is compared.
 #pragma once
 
-#include "core/soft_extended.h"
+#include "platform/rtl/soft_extended.h"
 
 namespace detail {
 

@@ -1,4 +1,5 @@
-// Number text: reading and writing numbers by hand-written rules, free of the C locale.
+// Number text: reading and writing numbers by hand-written rules, free of the C locale
+// and of any floating-point format wider than a double.
 #include "platform/rtl/number_text.h"
 
 #include <algorithm>
@@ -6,10 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
+#include <optional>
 
+#include "platform/rtl/decimal_reading.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/extended.h"
+#include "platform/rtl/soft_extended.h"
 
 std::string EncodeUtf8(char32_t c)
 {
@@ -39,14 +41,8 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The "C" locale, so that the digits-to-value step never sees the user's comma.
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
-}
-
-// Beyond ±4951, the extended format's exponents with its subnormals, and well inside an int.
+// Exponent digits are read only while the exponent is below this: beyond ±4951, the
+// extended format's reach with its subnormals, and well inside an int.
 constexpr int kLongestExponent = 500;
 
 [[noreturn]] void NotANumber(std::string_view text)
@@ -54,9 +50,8 @@ constexpr int kLongestExponent = 500;
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// Rewrites the number's syntax into the plain form strtold reads:
-// [-]0<digits>[.<digits>][e[-]<exponent>]. Returns false when the text is no number.
-bool Canonical(std::string_view text, std::string_view separator, std::string& out)
+// The number's parts, or nothing when the text is no number.
+std::optional<DecimalText> Parse(std::string_view text, std::string_view separator)
 {
     std::size_t i = 0;
     std::size_t end = text.size();
@@ -65,58 +60,54 @@ bool Canonical(std::string_view text, std::string_view separator, std::string& o
     while (end > i && text[end - 1] == ' ')
         --end;
 
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-')
-            out += '-';
-        ++i;
-    }
-    out += '0'; // a lone separator reads as 0
-    bool mantissa = false;
-    bool separatorSeen = false;
-    while (i < end) {
-        if (IsDigit(text[i])) {
-            out += text[i++];
-            mantissa = true;
-        } else if (!separatorSeen && text.substr(i, separator.size()) == separator) {
-            out += '.';
-            i += separator.size();
-            separatorSeen = mantissa = true;
-        } else {
-            break;
-        }
+    DecimalText number;
+    if (i < end && (text[i] == '+' || text[i] == '-'))
+        number.negative = text[i++] == '-';
+    auto digitsFrom = [&](std::size_t from) {
+        while (i < end && IsDigit(text[i]))
+            ++i;
+        return text.substr(from, i - from);
+    };
+    number.whole = digitsFrom(i);
+    bool mantissa = !number.whole.empty();
+    if (i < end && text.substr(i, separator.size()) == separator) {
+        i += separator.size();
+        number.fraction = digitsFrom(i);
+        mantissa = true; // a lone separator reads as 0
     }
     if (!mantissa)
-        return false;
+        return std::nullopt;
 
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negative = false;
         if (i < end && (text[i] == '+' || text[i] == '-'))
             negative = text[i++] == '-';
-        // Digits are read only until the exponent passes any the extended range could
-        // use; one more is left over, and the text is then no number.
+        // One more digit than these is left over, and the text is then no number.
         int exponent = 0;
         while (i < end && IsDigit(text[i]) && exponent < kLongestExponent)
             exponent = exponent * 10 + (text[i++] - '0');
-        out += negative ? "e-" : "e";
-        out += std::to_string(exponent);
+        number.exponent = negative ? -exponent : exponent;
     }
-    return i == end;
+    if (i != end)
+        return std::nullopt;
+    return number;
 }
 
 } // namespace
 
 double StrToFloat(std::string_view text, char32_t separator)
 {
-    std::string canonical;
-    canonical.reserve(text.size() + 8);
-    if (!Canonical(text, EncodeUtf8(separator), canonical))
+    const std::optional<DecimalText> number = Parse(text, EncodeUtf8(separator));
+    if (!number)
         NotANumber(text);
-
-    const Extended value = strtold_l(canonical.c_str(), nullptr, CLocale());
-    if (std::isinf(value))
+    const std::optional<SoftExtended> value = RoundToExtended(*number);
+    if (!value)
         NotANumber(text); // beyond the extended range
-    return StoreDouble(value);
+    const double stored = ExtendedToDouble(*value);
+    if (std::isinf(stored))
+        ThrowOverflow();
+    return stored;
 }
 
 namespace {

@@ -16,8 +16,8 @@
 #include "core/arithmetic_paths.h"
 #include "core/extended_ops.h"
 #include "core/sampling.h"
-#include "core/soft_extended.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/soft_extended.h"
 
 namespace {
 

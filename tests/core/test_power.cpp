@@ -9,9 +9,7 @@
 #include "core/arithmetic_paths.h"
 #include "core/sampling.h"
 #include "platform/rtl/exceptions.h"
-#if KRZYWNIK_HAS_X87
 #include "platform/rtl/number_text.h"
-#endif
 
 namespace {
 
@@ -69,7 +67,6 @@ TEST(Step, ValuesOfTheAccuracyExponent)
     EXPECT_NE(StepFromAccuracy(23), 1e-23) << "ten times ten rounds from 10^23 on";
 }
 
-#if KRZYWNIK_HAS_X87
 // The step texts the accuracy field shows, for every exponent the field allows.
 TEST(Step, TextsForEveryExponent)
 {
@@ -86,7 +83,6 @@ TEST(Step, TextsForEveryExponent)
         EXPECT_EQ(FloatToStr(StepFromAccuracy(p), U','), expected) << "p = " << p;
     }
 }
-#endif
 
 TEST(PolynomialValue, HighestPowerFirst)
 {

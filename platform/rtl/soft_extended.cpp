@@ -1,5 +1,5 @@
 // Exact 64-bit-significand rounding with 128-bit integers.
-#include "core/soft_extended.h"
+#include "platform/rtl/soft_extended.h"
 
 #include <bit>
 #include <cmath>
