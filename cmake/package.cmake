@@ -32,10 +32,17 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 # The first Debian revision of the upstream version: a package of its own, not a native one.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-set(CPACK_PACKAGE_FILE_NAME "krzywnik_${PROJECT_VERSION}-1_amd64")
-
-# The exact arithmetic needs the x87 80-bit extended format: amd64 only.
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+# The package is for the processor the program is built for: a cross build's, or the machine's own.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+  set(KRZYWNIK_DEB_ARCHITECTURE arm64)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+  set(KRZYWNIK_DEB_ARCHITECTURE amd64)
+else()
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE KRZYWNIK_DEB_ARCHITECTURE
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+set(CPACK_PACKAGE_FILE_NAME "krzywnik_${PROJECT_VERSION}-1_${KRZYWNIK_DEB_ARCHITECTURE}")
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KRZYWNIK_DEB_ARCHITECTURE})
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -51,6 +58,6 @@ graph of a polynomial of degree 0 to 7: set the degree, type the
 coefficients, give the interval and the accuracy, and the curve appears in a
 chart window that zooms and scrolls with the mouse and the keyboard.
 
-Every product and sum is formed in the x87 80-bit extended format, so the
-package is built for amd64 only.")
+Every product and sum is rounded as in the 80-bit extended format, and the
+results are the same, bit for bit, on every processor.")
 include(CPack)

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package from the build and checks what it holds, and what lintian says of it.
-# Arguments: cpack, the build folder, a folder for the package (emptied first).
+# Arguments: cpack, the build folder, a folder for the package (emptied first), the Debian
+# architecture it is for.
 set -eu
-cpack=$1 build=$2 out=$3
+cpack=$1 build=$2 out=$3 architecture=$4
 
 fail() {
     echo "debian_package: $*" >&2
@@ -12,12 +13,12 @@ command -v dpkg-deb >/dev/null 2>&1 || { echo "debian_package: no dpkg-deb here"
 
 rm -rf "$out"
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out.log" 2>&1 || { cat "$out.log"; fail "cpack failed"; }
-deb=$(ls "$out"/krzywnik_*_amd64.deb)
+deb=$(ls "$out"/krzywnik_*_"$architecture".deb)
 [ -f "$deb" ] || fail "no package in $out"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = krzywnik ] || fail "Package is $(field Package)"
-[ "$(field Architecture)" = amd64 ] || fail "Architecture is $(field Architecture), not amd64"
+[ "$(field Architecture)" = "$architecture" ] || fail "Architecture is $(field Architecture), not $architecture"
 field Depends | grep -q "fonts-liberation" || fail "Depends lacks fonts-liberation"
 field Depends | grep -q "qt6-qpa-plugins" || fail "Depends lacks the platform plugins"
 field Depends | grep -q "libqt6widgets6" || fail "Depends lacks what shlibdeps finds"

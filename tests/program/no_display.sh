@@ -1,15 +1,20 @@
 #!/bin/sh
 # Started where no window can be shown, the program says so in one line and ends with status 1.
-# Usage: no_display.sh PROGRAM
+# Usage: no_display.sh PROGRAM [ARGUMENT...]   (the command that starts the program)
 set -u
-program=$1
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 check() {
-  # $1: what this case is; the rest: the environment changes
+  # $1: what this case is; then the environment changes, --, and the command
   what=$1
   shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" >/dev/null 2>"$err" </dev/null
+  changes=
+  while [ "$1" != -- ]; do
+    changes="$changes $1"
+    shift
+  done
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $changes "$@" >/dev/null 2>"$err" </dev/null
   status=$?
   if [ "$status" -ne 1 ]; then
     echo "FAIL ($what): exit status $status, not 1"; cat "$err"; exit 1
@@ -23,9 +28,9 @@ check() {
   fi
   echo "ok ($what): $(cat "$err")"
 }
-check "no display variable"
+check "no display variable" -- "$@"
 grep -q "DISPLAY ani WAYLAND_DISPLAY" "$err" || { echo "FAIL: the missing variables are not named"; exit 1; }
-check "X asked for, no DISPLAY" QT_QPA_PLATFORM=xcb
+check "X asked for, no DISPLAY" QT_QPA_PLATFORM=xcb -- "$@"
 grep -q "DISPLAY" "$err" || { echo "FAIL: DISPLAY is not named"; exit 1; }
-check "a display that cannot be opened" DISPLAY=:987
+check "a display that cannot be opened" DISPLAY=:987 -- "$@"
 grep -q ":987" "$err" || { echo "FAIL: the display is not named"; exit 1; }

@@ -256,13 +256,14 @@ TEST(NumberText, WrittenTextReadsBack)
     }
 }
 
-// Makes a Polish locale current for the C library, building it when the system lacks it.
+// Makes a Polish locale current for the C library, building it when a glibc system lacks it.
 std::optional<std::string> EnterPolishLocale()
 {
-    for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8"}) {
+    for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "Polish_Poland.1250"}) {
         if (std::setlocale(LC_ALL, name))
             return name;
     }
+#if defined(__GLIBC__)
     const auto dir = std::filesystem::temp_directory_path() / "krzywnik-test-locale";
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
@@ -272,6 +273,7 @@ std::optional<std::string> EnterPolishLocale()
     setenv("LOCPATH", dir.c_str(), 1);
     if (std::setlocale(LC_ALL, "pl_PL.UTF-8"))
         return "pl_PL.UTF-8";
+#endif
     return std::nullopt;
 }
 

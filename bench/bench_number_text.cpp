@@ -1,0 +1,71 @@
+// The number text both ways: everyday texts and values, and the longest text an edit field
+// holds (32,767 characters) in the shapes that cost the reading most.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "platform/rtl/number_text.h"
+
+namespace {
+
+constexpr std::size_t kLongestText = 32767;
+
+void BM_StrToFloatShort(benchmark::State& state)
+{
+    const char* const texts[] = {"3,14", "-0,000123", "1,5E-7", "2,5E3", "-7", "0,1", "12345678901234567890,5"};
+    for (auto _ : state) {
+        for (const char* text : texts)
+            benchmark::DoNotOptimize(StrToFloat(text, U','));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(texts)));
+}
+BENCHMARK(BM_StrToFloatShort);
+
+// Random digits after "0," and zeros: the zeros put the value's first digit at 10^-zeros.
+// Near 1 only some 70 digits can decide the rounding and the rest is scanned; near the
+// smallest extended values (4,900 zeros) some 11,500 digits can, the most there are.
+std::string LongText(std::size_t zeros)
+{
+    std::mt19937_64 random(zeros);
+    std::string text = "0," + std::string(zeros, '0');
+    while (text.size() < kLongestText)
+        text += static_cast<char>('1' + random() % 9);
+    return text;
+}
+
+void BM_StrToFloatLongest(benchmark::State& state)
+{
+    const std::string text = LongText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StrToFloat(text, U','));
+    state.SetLabel(std::to_string(text.size()) + " characters, first digit at 10^-" +
+                   std::to_string(state.range(0) + 1));
+}
+BENCHMARK(BM_StrToFloatLongest)->Arg(0)->Arg(300)->Arg(3000)->Arg(4935)->Unit(benchmark::kMicrosecond);
+
+void BM_FloatToStr(benchmark::State& state)
+{
+    const double values[] = {3.14, -0.000123, 1.5e-7, 1.0 / 3, 2500, 1e300, 100000000000000.5};
+    for (auto _ : state) {
+        for (double v : values)
+            benchmark::DoNotOptimize(FloatToStr(v, U','));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(values)));
+}
+BENCHMARK(BM_FloatToStr);
+
+void BM_ShortestToStr(benchmark::State& state)
+{
+    const double values[] = {3.14, -0.000123, 1.5e-7, 1.0 / 3, 2500, 1e300, 100000000000000.5};
+    for (auto _ : state) {
+        for (double v : values)
+            benchmark::DoNotOptimize(ShortestToStr(v, U','));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(values)));
+}
+BENCHMARK(BM_ShortestToStr);
+
+} // namespace
+
+BENCHMARK_MAIN();
