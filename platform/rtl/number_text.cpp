@@ -146,7 +146,8 @@ Digits RoundTo(double magnitude, int count)
     const std::string all = text.substr(0, 1) + text.substr(kFractionStart, fraction);
     int exponent = std::atoi(text.c_str() + kFractionStart + fraction + 1); // past the 'e'
     const std::string tail = all.substr(wanted);
-    const std::string tie = "5" + std::string(kGuardDigits - 1, '0');
+    std::string tie(kGuardDigits, '0'); // "500000"
+    tie.front() = '5';
     bool up = tail > tie;
     if (tail == tie)
         up = Scientific(magnitude, kExactPrecision)[kFractionStart + wanted - 1] >= '5'; // the exact next digit
