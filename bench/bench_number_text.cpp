@@ -2,6 +2,9 @@
 // holds (32,767 characters) in the shapes that cost the reading most.
 #include <benchmark/benchmark.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -43,6 +46,58 @@ void BM_StrToFloatLongest(benchmark::State& state)
                    std::to_string(state.range(0) + 1));
 }
 BENCHMARK(BM_StrToFloatLongest)->Arg(0)->Arg(300)->Arg(3000)->Arg(4935)->Unit(benchmark::kMicrosecond);
+
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+// v's exact value in fixed notation with the given number of digits after the point, the
+// point left out.
+std::string ExactDigits(long double v, int fraction)
+{
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*Lf", fraction, v)) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.*Lf", fraction, v);
+    text.pop_back();
+    text.erase(text.find('.'), 1);
+    return text;
+}
+
+// The worst text there is: 32,767 characters on the midpoint between two neighbouring
+// extended numbers near 10^-4900, a 1 in its last place putting it just above, so that
+// every one of its 11,400 significant digits counts.
+std::string LongestTie()
+{
+    const long double low = std::ldexp(1.5L, -16280);
+    const long double high = std::nextafter(low, 1.0L);
+    const int fraction = 16280 + 64;
+    const std::string a = ExactDigits(low, fraction);
+    const std::string b = ExactDigits(high, fraction);
+    std::string sum(a.size(), '0');
+    int carry = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        const int d = (a[i] - '0') + (b[i] - '0') + carry;
+        sum[i] = static_cast<char>('0' + d % 10);
+        carry = d / 10;
+    }
+    std::string half(sum.size(), '0');
+    for (std::size_t i = 0, rest = 0; i < sum.size(); ++i) {
+        const std::size_t d = rest * 10 + static_cast<std::size_t>(sum[i] - '0');
+        half[i] = static_cast<char>('0' + d / 2);
+        rest = d % 2;
+    }
+    std::string text = "0," + half.substr(half.size() - static_cast<std::size_t>(fraction));
+    while (text.back() == '0')
+        text.pop_back();
+    text += std::string(kLongestText - 1 - text.size(), '0') + "1";
+    return text;
+}
+
+void BM_StrToFloatLongestTie(benchmark::State& state)
+{
+    const std::string text = LongestTie();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StrToFloat(text, U','));
+    state.SetLabel(std::to_string(text.size()) + " characters, just above a midpoint near 10^-4900");
+}
+BENCHMARK(BM_StrToFloatLongestTie)->Unit(benchmark::kMicrosecond);
+#endif
 
 void BM_FloatToStr(benchmark::State& state)
 {

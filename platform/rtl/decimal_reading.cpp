@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 #include "platform/rtl/big_natural.h"
 
@@ -25,6 +26,10 @@ constexpr int kOrderBelowRange = -4952;
 // The digits of one limb of the fast path, and the powers of five that fit one limb.
 constexpr int kDigitsPerLimb = 19;
 constexpr int kFivesPerLimb = 27;
+
+// The leading digits tried first on a long decimal: a value this close to a boundary
+// (within 10^-39 of it, relatively, where the boundaries lie 2^-64 apart) is rare.
+constexpr int kQuickDigits = 40;
 
 constexpr std::uint64_t PowerOfTen(int exponent)
 {
@@ -143,6 +148,47 @@ std::optional<SoftExtended> Round(bool negative, UInt128 q, int exponent, bool i
     return r;
 }
 
+// The digits run[first, end) as an integer.
+BigNatural Integer(const DigitRun& run, std::size_t first, std::size_t end)
+{
+    BigNatural digits;
+    for (std::size_t i = first; i < end;) {
+        const int chunk = static_cast<int>(std::min<std::size_t>(kDigitsPerLimb, end - i));
+        std::uint64_t part = 0;
+        for (int k = 0; k < chunk; ++k)
+            part = part * 10 + static_cast<std::uint64_t>(run.Digit(i++));
+        digits.MultiplyAdd(PowerOfTen(chunk), part);
+    }
+    return digits;
+}
+
+// Rounds digits * 10^place, plus something more when beyond is set; powerOfFive is
+// 5^|place|.
+std::optional<SoftExtended> RoundScaled(bool negative, BigNatural digits, int place, const BigNatural& powerOfFive,
+                                        bool beyond)
+{
+    int shift = 0;
+    bool inexact = false;
+    UInt128 q = 0;
+    if (place >= 0) {
+        digits.Multiply(powerOfFive);
+        q = digits.TopBits(128, shift, inexact);
+    } else {
+        // digits / 5^-place, scaled by a power of two so that the quotient has 66 or 67
+        // bits: room for the 64 kept, the rounding bit and one more.
+        BigNatural divisor = powerOfFive;
+        constexpr int kQuotientBits = kSignificandBits + 2;
+        shift = divisor.BitLength() + kQuotientBits - digits.BitLength();
+        if (shift > 0)
+            digits.ShiftLeft(shift);
+        else
+            divisor.ShiftLeft(-shift);
+        q = digits.DivideNarrowQuotient(divisor, inexact);
+        shift = -shift;
+    }
+    return Round(negative, q, place + shift, inexact || beyond);
+}
+
 } // namespace
 
 std::optional<SoftExtended> RoundToExtended(const DecimalText& decimal)
@@ -183,32 +229,22 @@ std::optional<SoftExtended> RoundToExtended(const DecimalText& decimal)
         return Round(decimal.negative, numerator / divisor, lastPlace - widen, beyond || numerator % divisor != 0);
     }
 
-    BigNatural digits;
-    for (std::size_t i = first; i < end;) {
-        const int chunk = static_cast<int>(std::min<std::size_t>(kDigitsPerLimb, end - i));
-        std::uint64_t part = 0;
-        for (int k = 0; k < chunk; ++k)
-            part = part * 10 + static_cast<std::uint64_t>(run.Digit(i++));
-        digits.MultiplyAdd(PowerOfTen(chunk), part);
+    if (count > kQuickDigits) {
+        // Most long decimals lie nowhere near a boundary: the roundings of their leading
+        // digits and of the next decimal up at that place agree, and settle it, since the
+        // value lies between the two. Only those that do not go on to every digit.
+        BigNatural low = Integer(run, first, first + kQuickDigits);
+        BigNatural high = low;
+        high.MultiplyAdd(1, 1);
+        const int place = static_cast<int>(order) - kQuickDigits + 1;
+        const BigNatural power = BigNatural::PowerOfFive(std::abs(place));
+        const std::optional<SoftExtended> below = RoundScaled(decimal.negative, std::move(low), place, power, false);
+        const std::optional<SoftExtended> above = RoundScaled(decimal.negative, std::move(high), place, power, false);
+        if (!below && !above)
+            return std::nullopt;
+        if (below && above && CompareExtended(*below, *above) == 0)
+            return below;
     }
-    int shift = 0;
-    bool inexact = false;
-    UInt128 q = 0;
-    if (lastPlace >= 0) {
-        digits.Multiply(BigNatural::PowerOfFive(lastPlace));
-        q = digits.TopBits(128, shift, inexact);
-    } else {
-        // digits / 5^-lastPlace, scaled by a power of two so that the quotient has 66 or
-        // 67 bits: room for the 64 kept, the rounding bit and one more.
-        BigNatural divisor = BigNatural::PowerOfFive(-lastPlace);
-        constexpr int kQuotientBits = kSignificandBits + 2;
-        shift = divisor.BitLength() + kQuotientBits - digits.BitLength();
-        if (shift > 0)
-            digits.ShiftLeft(shift);
-        else
-            divisor.ShiftLeft(-shift);
-        q = digits.DivideNarrowQuotient(divisor, inexact);
-        shift = -shift;
-    }
-    return Round(decimal.negative, q, lastPlace + shift, inexact || beyond);
+    return RoundScaled(decimal.negative, Integer(run, first, end), lastPlace,
+                       BigNatural::PowerOfFive(std::abs(lastPlace)), beyond);
 }
