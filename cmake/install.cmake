@@ -42,9 +42,17 @@ foreach(size ${KRZYWNIK_ICON_SIZES})
     COMMENT "Making the ${size} px icon from krzywnik.svg"
     VERBATIM)
   list(APPEND icon_files ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  if(NOT WIN32)
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endif()
 endforeach()
 add_custom_target(krzywnik_icons ALL DEPENDS ${icon_files})
+
+# The rest is what a Linux desktop finds; the Windows program goes out as a folder of its
+# own (cmake/windows_package.cmake).
+if(WIN32)
+  return()
+endif()
 install(FILES ${KRZYWNIK_RESOURCES}/krzywnik.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 install(TARGETS krzywnik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

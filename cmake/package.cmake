@@ -1,5 +1,5 @@
 # The Debian package, made by CPack from the install rules: cpack --config <build>/CPackConfig.cmake -G DEB
-if(NOT TARGET krzywnik)
+if(NOT TARGET krzywnik OR WIN32)
   return()
 endif()
 

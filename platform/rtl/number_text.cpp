@@ -137,6 +137,7 @@ std::string Scientific(double magnitude, int precision)
 // significant digits, so this many after the point are exact.
 constexpr int kGuardDigits = 6;
 constexpr int kExactPrecision = 800;
+constexpr int kMostDigitsAfterPoint = 16;
 
 Digits RoundTo(double magnitude, int count)
 {
@@ -170,6 +171,17 @@ Digits RoundTo(double magnitude, int count)
 }
 
 } // namespace
+
+int DecimalExponent(double magnitude)
+{
+    // Seventeen significant digits, correctly rounded, tell the exponent unless they rounded
+    // up into the next decade, which only a 1 with zeros can show; the exact expansion
+    // settles that.
+    std::string text = Scientific(magnitude, kMostDigitsAfterPoint);
+    if (text.compare(0, kFractionStart + kMostDigitsAfterPoint, "1.0000000000000000") == 0)
+        text = Scientific(magnitude, kExactPrecision);
+    return std::atoi(text.c_str() + text.find('e') + 1);
+}
 
 namespace {
 // The general format writes a number without an exponent from 0.0001 up to below 10^15,

@@ -34,5 +34,9 @@ std::string ShortestToStr(double value, char32_t separator);
 inline constexpr std::size_t kShortestRoom = 32;
 char* WriteShortest(char* at, double value, std::string_view separatorUtf8);
 
+// The power of ten of the first significant digit of a positive finite value, exactly:
+// floor(log10(magnitude)) without the library's rounding of either.
+int DecimalExponent(double magnitude);
+
 // UTF-8 encoding of one character (the separator may lie outside ASCII).
 std::string EncodeUtf8(char32_t character);

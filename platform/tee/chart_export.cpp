@@ -16,12 +16,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#if KRZYWNIK_HAS_SVG
 #include <QSvgGenerator>
+#endif
 
 #include <cstdint>
 #include <string>
 
+#if defined(__linux__)
 #include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -62,8 +66,13 @@ void AskForHugePages(char* data, std::size_t size)
     constexpr std::uintptr_t kHugePage = 2 << 20;
     const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHugePage - 1);
+#if defined(__linux__)
     if (end > begin)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)begin;
+    (void)end;
+#endif
 }
 
 } // namespace
@@ -93,6 +102,7 @@ bool TChart::SavePicture(const QString& path)
     const int w = width();
     const int h = height();
     return WriteFile(path, [&](QIODevice& device) {
+#if KRZYWNIK_HAS_SVG
         if (suffix == QLatin1String("svg")) {
             QSvgGenerator svg;
             svg.setOutputDevice(&device);
@@ -103,6 +113,7 @@ bool TChart::SavePicture(const QString& path)
             toPainter(&painter, w, h);
             return painter.end();
         }
+#endif
         if (suffix == QLatin1String("pdf")) {
             // One page the size of the chart, a point a pixel.
             QPdfWriter pdf(&device);
@@ -165,7 +176,9 @@ void TChart::AskAndSavePicture()
     QString filter;
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Zapisz wykres"), QStringLiteral("wykres.png"),
-        QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg);;Dokument PDF (*.pdf)"), &filter);
+        KRZYWNIK_HAS_SVG ? QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg);;Dokument PDF (*.pdf)")
+                         : QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"),
+        &filter);
     if (path.isEmpty())
         return;
     // A name without an extension takes the one of the chosen filter.

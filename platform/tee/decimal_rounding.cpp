@@ -3,7 +3,9 @@
 
 #include "platform/rtl/number_text.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 std::string ResolutionText(double value, double resolution, char32_t separator)
 {
@@ -14,7 +16,9 @@ std::string ResolutionText(double value, double resolution, char32_t separator)
     if (digits >= 1)
         return FloatToStrDigits(value, digits, separator);
     // Less than one unit of the resolution's decade: 0, or one unit when it rounds up to it.
-    const double unit = std::pow(10.0, decade);
+    const std::string power = "1e" + std::to_string(decade);
+    double unit = 0;
+    std::from_chars(power.data(), power.data() + power.size(), unit); // the nearest double, on every system
     if (std::abs(value) < unit / 2)
         return "0";
     return FloatToStrDigits(std::copysign(unit, value), 1, separator);
@@ -22,11 +26,5 @@ std::string ResolutionText(double value, double resolution, char32_t separator)
 
 int DecadeOf(double step)
 {
-    int decade = static_cast<int>(std::floor(std::log10(step)));
-    // log10 can land a hair off for exact powers of ten.
-    if (std::pow(10.0, decade + 1) <= step)
-        ++decade;
-    else if (std::pow(10.0, decade) > step)
-        --decade;
-    return decade;
+    return DecimalExponent(step);
 }

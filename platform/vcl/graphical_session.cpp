@@ -42,6 +42,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 
 void RequireGraphicalSession()
 {
+#if !defined(_WIN32) // Windows always has its desktop: only a plugin that cannot start is left
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const bool hasX = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool hasWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -51,5 +52,6 @@ void RequireGraphicalSession()
         NoSession(QStringLiteral("nie ustawiono zmiennej DISPLAY"));
     if (platform.startsWith("wayland") && !hasWayland)
         NoSession(QStringLiteral("nie ustawiono zmiennej WAYLAND_DISPLAY"));
+#endif
     previousHandler = qInstallMessageHandler(OnMessage);
 }

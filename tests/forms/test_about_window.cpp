@@ -5,11 +5,13 @@
 #include <QScreen>
 #include <QtTest>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
 #include "forms/mafkel___.h"
 #include "platform/tee/line_series.h"
+#include "platform/vcl/shell.h"
 #include "tests/forms/window_fixture.h"
 
 namespace {
@@ -37,6 +39,26 @@ public:
 public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
+
+#if defined(_WIN32)
+// On Windows the links go to the system's ShellExecuteA: this one takes its place at link
+// time and hands each address to the stand-in instead.
+Desktop* shellDesktop = nullptr;
+#endif
+
+} // namespace
+
+#if defined(_WIN32)
+extern "C" HINSTANCE __stdcall ShellExecuteA(HWND, const char*, const char* file, const char*, const char*, int)
+{
+    if (shellDesktop)
+        shellDesktop->open(QUrl(QString::fromLocal8Bit(file)));
+    constexpr std::intptr_t kDone = 33; // above 32: the request was taken
+    return reinterpret_cast<HINSTANCE>(kDone);
+}
+#endif
+
+namespace {
 
 // Opens the about window as a user does, with a click on the main window's picture, and
 // runs whileOpen inside its modal loop once it is up; closes it afterwards if it is still
@@ -121,6 +143,9 @@ private slots:
         // Nothing may reach a real mail program or browser.
         for (const char* scheme : {"mailto", "https", "http"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &desktop, "open");
+#if defined(_WIN32)
+        shellDesktop = &desktop;
+#endif
     }
     void cleanupTestCase()
     {

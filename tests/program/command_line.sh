@@ -14,6 +14,7 @@ done
 for option in --version -v; do
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$option" 2>/dev/null </dev/null) ||
     fail "$option: exit status $?"
+  out=$(printf '%s' "$out" | tr -d '\r') # a Windows program ends its lines with CR LF
   [ "$out" = "krzywnik $version" ] || fail "$option: '$out', not 'krzywnik $version'"
 done
 # Anything else is no question: without a display the program still says it needs one.

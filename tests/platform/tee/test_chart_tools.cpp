@@ -11,13 +11,17 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#if KRZYWNIK_HAS_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <bit>
 #include <charconv>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -349,13 +353,14 @@ void TestChartTools::pictureOut()
     const QString svg = folder.filePath(QStringLiteral("wykres.svg"));
     const QString pdf = folder.filePath(QStringLiteral("wykres.pdf"));
     QVERIFY(chart_->SavePicture(png));
-    QVERIFY(chart_->SavePicture(svg));
     QVERIFY(chart_->SavePicture(pdf));
 
     const QImage saved(png);
     QCOMPARE(saved.size(), chart_->size());
     QVERIFY(ShowsTheLine(saved));
 
+#if KRZYWNIK_HAS_SVG
+    QVERIFY(chart_->SavePicture(svg));
     QSvgRenderer drawing(svg);
     QVERIFY(drawing.isValid());
     QCOMPARE(drawing.viewBox(), QRect(QPoint(0, 0), chart_->size()));
@@ -365,6 +370,11 @@ void TestChartTools::pictureOut()
     drawing.render(&painter);
     painter.end();
     QVERIFY(ShowsTheLine(rendered));
+#else
+    // Without Qt SVG an .svg name gets what any other unknown extension gets: a PNG.
+    QVERIFY(chart_->SavePicture(svg));
+    QVERIFY(QImage(svg, "PNG").size() == chart_->size());
+#endif
 
     QFile document(pdf);
     QVERIFY(document.open(QIODevice::ReadOnly));
@@ -452,6 +462,7 @@ void TestChartTools::failedSaveLeavesNoFile()
 {
     QTemporaryDir folder;
     QStringList places;
+#if !defined(_WIN32)
     // A folder the user may not write to; the superuser may write anywhere but in /proc.
     if (geteuid() != 0) {
         const QString locked = folder.filePath(QStringLiteral("zablokowany"));
@@ -460,6 +471,7 @@ void TestChartTools::failedSaveLeavesNoFile()
         places << locked + QStringLiteral("/punkty.csv");
     }
     places << QStringLiteral("/proc/krzywnik-punkty.csv");
+#endif
     places << folder.filePath(QStringLiteral("brak/punkty.csv"));
     for (const QString& path : places) {
         const QString seen = RunWithModal([&] { QVERIFY(!chart_->SavePoints(path)); },

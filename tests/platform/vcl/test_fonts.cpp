@@ -3,6 +3,7 @@
 #include "platform/vcl/form_properties.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 #include <QWidget>
@@ -35,7 +36,13 @@ private slots:
         QFETCH(bool, italic);
         QFETCH(QString, resolved);
 
-        QVERIFY(QFont::substitutes(family).contains(resolved, Qt::CaseInsensitive));
+#if defined(_WIN32)
+        // Windows keeps the fonts it has; the stand-ins are for those it lacks.
+        if (QFontDatabase::hasFamily(family))
+            resolved = family;
+        else
+#endif
+            QVERIFY(QFont::substitutes(family).contains(resolved, Qt::CaseInsensitive));
         QFont font(family);
         font.setPixelSize(13);
         font.setBold(bold);
