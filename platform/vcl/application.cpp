@@ -11,6 +11,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/accessibility.h"
 #include "platform/vcl/decimal_separator.h"
+#include "platform/vcl/regional_settings.h"
 
 TApplication* Application = nullptr;
 
@@ -19,6 +20,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     Application = this;
     setQuitOnLastWindowClosed(false); // only the main form ends the program
     InstallAccessibility();
+    WatchRegionalSettings();
     LoadQtTexts(QLocale::system());
 }
 

@@ -4,6 +4,10 @@
 #include <QLocale>
 #include <QString>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace {
 
 char32_t FirstCharacter(const QString& text)
@@ -31,6 +35,13 @@ QLocale UserLocale()
 
 char32_t SystemSeparator()
 {
+#if defined(_WIN32)
+    // The decimal symbol of the user's regional settings as they are now (QLocale::system()
+    // keeps what it read at start).
+    wchar_t symbol[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8) > 0)
+        return FirstCharacter(QString::fromWCharArray(symbol));
+#endif
     return FirstCharacter(UserLocale().decimalPoint());
 }
 

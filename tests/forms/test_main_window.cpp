@@ -11,6 +11,7 @@
 #include "platform/vcl/fonts.h"
 #include "tests/forms/window_fixture.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/user_locale.h"
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -142,16 +143,16 @@ private slots:
     // A changed locale brings a new separator; the step the program wrote follows it.
     void stepFollowsALocaleChange()
     {
+        if (!UserLocale::CanChange())
+            QSKIP("the user's own regional settings are not a test's to change");
         PressKeys(Form1->Edit4, Qt::Key_Up, 1);
         QCOMPARE(Form1->Edit4->text(), QStringLiteral("0.1"));
-        const QByteArray saved = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "pl_PL.UTF-8");
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(Application, &change);
+        const UserLocale saved;
+        UserLocale::Change("pl_PL.UTF-8");
         QCOMPARE(DecimalSeparator(), U',');
         QTRY_COMPARE(Form1->Edit4->text(), QStringLiteral("0,1"));
-        qputenv("LC_ALL", saved);
-        QCoreApplication::sendEvent(Application, &change);
+        saved.Restore();
+        UserLocale::Announce();
     }
 
     void enterChain()

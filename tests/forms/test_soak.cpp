@@ -35,6 +35,7 @@
 #include "platform/rtl/number_text.h"
 #include "platform/tee/line_series.h"
 #include "tests/forms/window_fixture.h"
+#include "tests/support/user_locale.h"
 
 namespace {
 
@@ -515,8 +516,9 @@ QString Session::Run()
     guard_ = &guard;
     qApp->installEventFilter(&watcher_);
     // The separator comes from the locale; the session changes it by changing the locale.
-    const QByteArray savedLocale = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "en_US.UTF-8");
+    const UserLocale savedLocale;
+    if (UserLocale::CanChange())
+        UserLocale::Change("en_US.UTF-8");
     SetDecimalSeparator(model_.separator);
 
     const std::vector<int> weights = {18, 14, 6, 2, 8, 8, 1, 15, 20, 2, 1, 1};
@@ -524,6 +526,8 @@ QString Session::Run()
         std::vector<int> now = weights;
         if (!model_.chartVisible)
             now[Chart] = 0;
+        if (!UserLocale::CanChange())
+            now[Locale] = 0;
         expected_.clear();
         watcher_.boxes.clear();
         watcher_.strayModals.clear();
@@ -537,10 +541,7 @@ QString Session::Run()
     }
 
     qApp->removeEventFilter(&watcher_);
-    if (savedLocale.isNull())
-        qunsetenv("LC_ALL");
-    else
-        qputenv("LC_ALL", savedLocale);
+    savedLocale.Restore();
     guard_ = nullptr;
     return failure_;
 }
@@ -1230,10 +1231,8 @@ void Session::ChangeLocale()
             ? dice_.Pick<std::pair<const char*, char32_t>>({{"pl_PL.UTF-8", U','}, {"de_DE.UTF-8", U','}})
             : dice_.Pick<std::pair<const char*, char32_t>>({{"en_US.UTF-8", U'.'}, {"C", U'.'}});
     Log(QStringLiteral("change the locale to %1").arg(QLatin1String(locale)));
-    qputenv("LC_ALL", locale);
     model_.separator = separator;
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(Application, &change);
+    UserLocale::Change(locale);
     if (!QTest::qWaitFor([this] { return Form1->Edit4->text() == model_.StepText(); }, 3000))
         Fail(QStringLiteral("after the locale change the step reads %1, not %2")
                  .arg(Quoted(Form1->Edit4->text()), Quoted(model_.StepText())));

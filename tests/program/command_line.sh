@@ -18,6 +18,8 @@ for option in --version -v; do
   [ "$out" = "krzywnik $version" ] || fail "$option: '$out', not 'krzywnik $version'"
 done
 # Anything else is no question: without a display the program still says it needs one.
+# (Windows always has its desktop: there the program would start.)
+[ "${KRZYWNIK_TEST_WINDOWS:-}" = 1 ] && { echo ok; exit 0; }
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" something-else >/dev/null 2>&1 </dev/null
 [ $? -eq 1 ] || fail "an unknown argument was answered"
 echo ok

@@ -316,7 +316,9 @@ void TestChartTools::menuRunsEveryTool_data()
     QTest::newRow("copy points") << QStringLiteral("Kopiuj punkty") << QString();
     QTest::newRow("save picture") << QStringLiteral("Zapisz wykres…") << QStringLiteral("QFileDialog:Zapisz wykres");
     QTest::newRow("save points") << QStringLiteral("Zapisz punkty…") << QStringLiteral("QFileDialog:Zapisz punkty");
+#if !defined(_WIN32) // Windows' print dialog is the system's own: no Qt widget a test can see or close
     QTest::newRow("print") << QStringLiteral("Drukuj…") << QStringLiteral("QPrintDialog:");
+#endif
 }
 
 void TestChartTools::menuRunsEveryTool()
@@ -408,6 +410,9 @@ void TestChartTools::pictureSavedThroughTheDialog()
 
 void TestChartTools::printOpensThePrintDialog()
 {
+#if defined(_WIN32)
+    QSKIP("Windows' print dialog is the system's own: no Qt widget a test can see or close");
+#endif
     const QString seen = RunWithModal([&] { QTest::keyClick(chart_, Qt::Key_P, Qt::ControlModifier); },
                                       [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     QVERIFY2(seen.startsWith(QStringLiteral("QPrintDialog:")), qPrintable(seen));

@@ -12,6 +12,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/decimal_separator.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/user_locale.h"
 
 namespace {
 
@@ -160,15 +161,14 @@ private slots:
 
     void separatorFollowsTheLocale()
     {
-        const QByteArray saved = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "pl_PL.UTF-8");
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(Application, &change);
+        if (!UserLocale::CanChange())
+            QSKIP("the user's own regional settings are not a test's to change");
+        const UserLocale saved;
+        UserLocale::Change("pl_PL.UTF-8");
         QCOMPARE(DecimalSeparator(), U',');
-        qputenv("LC_ALL", "en_US.UTF-8");
-        QCoreApplication::sendEvent(Application, &change);
+        UserLocale::Change("en_US.UTF-8");
         QCOMPARE(DecimalSeparator(), U'.');
-        qputenv("LC_ALL", saved);
+        saved.Restore();
     }
 };
 
