@@ -99,27 +99,19 @@ void BM_StrToFloatLongestTie(benchmark::State& state)
 BENCHMARK(BM_StrToFloatLongestTie)->Unit(benchmark::kMicrosecond);
 #endif
 
-void BM_FloatToStr(benchmark::State& state)
+// Writes everyday values with the given writer.
+template <std::string (*Write)(double, char32_t)>
+void BM_Write(benchmark::State& state)
 {
     const double values[] = {3.14, -0.000123, 1.5e-7, 1.0 / 3, 2500, 1e300, 100000000000000.5};
     for (auto _ : state) {
         for (double v : values)
-            benchmark::DoNotOptimize(FloatToStr(v, U','));
+            benchmark::DoNotOptimize(Write(v, U','));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(values)));
 }
-BENCHMARK(BM_FloatToStr);
-
-void BM_ShortestToStr(benchmark::State& state)
-{
-    const double values[] = {3.14, -0.000123, 1.5e-7, 1.0 / 3, 2500, 1e300, 100000000000000.5};
-    for (auto _ : state) {
-        for (double v : values)
-            benchmark::DoNotOptimize(ShortestToStr(v, U','));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(values)));
-}
-BENCHMARK(BM_ShortestToStr);
+BENCHMARK(BM_Write<FloatToStr>)->Name("BM_FloatToStr");
+BENCHMARK(BM_Write<ShortestToStr>)->Name("BM_ShortestToStr");
 
 } // namespace
 
