@@ -13,6 +13,7 @@
 #include "platform/tee/line_series.h"
 #include "platform/vcl/shell.h"
 #include "tests/forms/window_fixture.h"
+#include "tests/support/modal_loop.h"
 #include "tests/support/wine.h"
 
 namespace {
@@ -75,6 +76,7 @@ bool WithAboutWindow(const std::function<void()>& whileOpen)
             whileOpen();
         if (Form3 && Form3->isVisible())
             Form3->close();
+        LetTheModalLoopSeeItsQuit();
     });
     inLoop.start(0);
     Click(Form1->Image1);

@@ -6,6 +6,7 @@
 #include "forms/mafkel___.h"
 #include "tests/forms/window_fixture.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/modal_loop.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ bool WithHelpOpenedBy(const std::function<void()>& open, const std::function<voi
             whileOpen();
         if (Form3 && Form3->isVisible())
             Form3->close();
+        LetTheModalLoopSeeItsQuit();
     });
     open();
     return cameUp;

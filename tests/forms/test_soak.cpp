@@ -35,6 +35,7 @@
 #include "platform/rtl/number_text.h"
 #include "platform/tee/line_series.h"
 #include "tests/forms/window_fixture.h"
+#include "tests/support/modal_loop.h"
 #include "tests/support/user_locale.h"
 
 namespace {
@@ -1198,6 +1199,7 @@ void Session::OpenAbout()
         state->closed = Form3 && !Form3->isVisible();
         if (Form3 && Form3->isVisible())
             Form3->close();
+        LetTheModalLoopSeeItsQuit();
     });
     inLoop.start(0);
     watcher_.aboutAwaited = true;
