@@ -1,4 +1,5 @@
 // Appending to and repainting the chart's line series at the sizes the program plots.
+#include "chart_tools/points_out.h"
 #include "platform/tee/chart.h"
 
 #include <benchmark/benchmark.h>
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -112,8 +114,9 @@ BENCHMARK(BM_Repaint)->Arg(1000)->Arg(250)->Arg(10)->Arg(1)->Unit(benchmark::kMi
 // The points out, at the largest plot: to the clipboard as text, and to a CSV file.
 void BM_CopyPoints(benchmark::State& state)
 {
+    PointsOut tool(*bigChart);
     for (auto _ : state)
-        bigChart->CopyPoints();
+        tool.CopyPoints();
     state.counters["points"] = bigChart->Series(0)->Count();
 }
 BENCHMARK(BM_CopyPoints)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -122,8 +125,12 @@ void BM_SavePoints(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("punkty.csv"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bigChart->SavePoints(path));
+    // As the chart window saves them: whole into a temporary file, renamed when complete.
+    for (auto _ : state) {
+        QSaveFile file(path);
+        benchmark::DoNotOptimize(file.open(QIODevice::WriteOnly) && WritePointsCsv(*bigChart->Series(0), file) &&
+                                 file.commit());
+    }
     state.counters["bytes_per_point"] = static_cast<double>(QFileInfo(path).size()) / bigChart->Series(0)->Count();
 }
 BENCHMARK(BM_SavePoints)->Unit(benchmark::kMillisecond)->Iterations(3);

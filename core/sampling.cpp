@@ -60,7 +60,7 @@ namespace {
 
 [[noreturn]] void RefuseWalk()
 {
-    throw EWalkRefused("Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.");
+    throw EWalkRefused("walk refused: too many points, or a step that cannot advance");
 }
 
 // The spacing of doubles just above magnitude m (the largest on the walk).

@@ -26,7 +26,7 @@ class WalkPlan;
 
 // Refuses, before anything is emitted, a walk that would emit more than
 // kMaxWalkPoints points or whose step cannot advance X somewhere on the way
-// (throws EWalkRefused with the message the user sees). Never raises EOverflow itself.
+// (throws EWalkRefused; the windows say it in the user's words). Never raises EOverflow itself.
 // What it let through comes back as a plan, with what it learned of the walk's length.
 WalkPlan CheckWalk(double start, double end, double step);
 

@@ -1,11 +1,26 @@
-// The chart window's handlers, which have nothing to do: the chart does the work.
+// The chart window's handlers: the chart's tools put together, the dialogs they need, the curve they read.
 #include "forms/mafkel__.h"
 
+#include "chart_tools/marks_tool.h"
+#include "chart_tools/picture_out.h"
+#include "chart_tools/pointer_coordinates.h"
+#include "chart_tools/points_out.h"
+#include "chart_tools/readout.h"
+#include "chart_tools/trace_tool.h"
 #include "core/curve_points.h"
 #include "core/sampling.h"
+#include "forms/file_saving.h"
+#include "forms/texts.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/form_properties.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 
 TForm2* Form2 = nullptr;
 
@@ -15,6 +30,42 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     ApplyFormProperties(this);
     Series1 = Chart1->AddSeries();
     Series1->SetSeriesColor(clRed);
+
+    // A tool is one line here, in the menu's order within its part.
+    readout_ = new ChartReadout(*Chart1);
+    Add(new PointerCoordinates(*Chart1, *readout_));
+    trace_ = Add(new TraceTool(*Chart1, *readout_));
+    marks_ = Add(new MarksTool(*Chart1, *readout_));
+    picture_ = Add(new PictureOut(*Chart1));
+    points_ = Add(new PointsOut(*Chart1));
+
+    connect(picture_, &PictureOut::SaveAsked, this, &TForm2::AskAndSavePicture);
+    connect(picture_, &PictureOut::PrintAsked, this, &TForm2::Print);
+    connect(points_, &PointsOut::SaveAsked, this, &TForm2::AskAndSavePoints);
+    BuildContextMenu();
+    connect(Chart1, &TChart::ContextMenuRequested, menu_, [this](QPoint at) { menu_->popup(at); });
+}
+
+template <typename Tool>
+Tool* TForm2::Add(Tool* tool)
+{
+    tools_.push_back(tool);
+    return tool;
+}
+
+void TForm2::BuildContextMenu()
+{
+    menu_ = new QMenu(Chart1);
+    auto part = [this](ChartTool::MenuPart which) {
+        for (ChartTool* tool : tools_)
+            if (tool->Part() == which)
+                menu_->addActions(tool->Actions());
+    };
+    part(ChartTool::MenuPart::Curve);
+    menu_->addSeparator();
+    menu_->addActions(Chart1->ViewActions());
+    menu_->addSeparator();
+    part(ChartTool::MenuPart::Out);
 }
 
 void TForm2::FormCreate() {}
@@ -23,30 +74,80 @@ void TForm2::FormResize() {}
 
 void TForm2::ShowCurve(std::vector<double> coefficients, double from, double to)
 {
-    Chart1->SetMarkSource([c = coefficients, from, to] {
+    marks_->SetMarkSource([c = coefficients, from, to] {
         const CurvePoints found = FindCurvePoints(c, from, to);
-        TChart::MarkSet set;
+        MarksTool::MarkSet set;
         for (const CurvePoint& point : found.points) {
-            QString kind = point.kind == CurvePoint::Kind::Root      ? QStringLiteral("pierwiastek")
-                           : point.kind == CurvePoint::Kind::Minimum ? QStringLiteral("minimum")
-                                                                     : QStringLiteral("maksimum");
+            QString kind = point.kind == CurvePoint::Kind::Root      ? texts::kRoot
+                           : point.kind == CurvePoint::Kind::Minimum ? texts::kMinimum
+                                                                     : texts::kMaximum;
             if (point.kind == CurvePoint::Kind::Root && point.multiplicity > 1)
-                kind += QStringLiteral(" %1-krotny").arg(point.multiplicity);
+                kind = texts::MultipleRoot(point.multiplicity);
             set.marks.push_back({point.x, point.y, kind});
         }
         if (found.zeroPolynomial)
-            set.note = QStringLiteral("Wielomian zerowy: każdy x jest pierwiastkiem, brak izolowanych pierwiastków");
+            set.note = texts::kZeroPolynomialNote;
         else if (set.marks.empty())
-            set.note = QStringLiteral("Brak pierwiastków i ekstremów w przedziale");
+            set.note = texts::kNoMarksNote;
         return set;
     });
 
     // The value the walk gives at that x, by the same arithmetic; none beyond the double range.
-    Chart1->SetCurve([c = std::move(coefficients)](double x) -> std::optional<double> {
+    trace_->SetCurve([c = std::move(coefficients)](double x) -> std::optional<double> {
         try {
             return PolynomialValue(c, x);
         } catch (const EOverflow&) {
             return std::nullopt;
         }
     });
+}
+
+bool TForm2::SavePicture(const QString& path)
+{
+    const PictureFormat format = PictureFormatOf(path);
+    return SaveFile(path, [&](QIODevice& device) { return WritePicture(*Chart1, device, format); });
+}
+
+bool TForm2::SavePoints(const QString& path)
+{
+    return SaveFile(path, [&](QIODevice& device) { return WritePointsCsv(*Series1, device); });
+}
+
+void TForm2::AskAndSavePicture()
+{
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(
+        Chart1, texts::kSavePictureTitle, QStringLiteral("wykres.png"),
+        KRZYWNIK_HAS_SVG ? QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg);;Dokument PDF (*.pdf)")
+                         : QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"),
+        &filter);
+    if (path.isEmpty())
+        return;
+    // A name without an extension takes the one of the chosen filter.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter.contains(QLatin1String("svg"))   ? QStringLiteral(".svg")
+                : filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf")
+                                                        : QStringLiteral(".png");
+    SavePicture(path);
+}
+
+void TForm2::AskAndSavePoints()
+{
+    QString path = QFileDialog::getSaveFileName(Chart1, texts::kSavePointsTitle, QStringLiteral("punkty.csv"),
+                                                QStringLiteral("Plik CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    SavePoints(path);
+}
+
+void TForm2::Print()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, Chart1);
+    dialog.setWindowTitle(texts::kPrintTitle);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintChart(*Chart1, printer);
 }

@@ -1,5 +1,7 @@
-// The chart window: the plotted polynomial as a line.
+// The chart window: the plotted polynomial as a line, with the tools that read it and take it out.
 #pragma once
+
+#include <QString>
 
 #include <vector>
 
@@ -7,6 +9,17 @@
 #include "platform/vcl/form.h"
 #include "ui_mafkel__.h"
 
+class ChartReadout;
+class ChartTool;
+class MarksTool;
+class PictureOut;
+class PointsOut;
+class QMenu;
+class TraceTool;
+
+// The window owns the chart's tools and builds the chart's context menu from their
+// actions and the chart's view commands; the dialogs and the error boxes the tools
+// need are its own.
 class TForm2 : public TForm, public Ui::TForm2 {
     Q_OBJECT
 
@@ -20,9 +33,38 @@ public:
     // command read them.
     void ShowCurve(std::vector<double> coefficients, double from, double to);
 
+    // The tools, as the keys and the menu reach them.
+    ChartReadout& Readout() const { return *readout_; }
+    TraceTool& Trace() const { return *trace_; }
+    MarksTool& Marks() const { return *marks_; }
+    PointsOut& Points() const { return *points_; }
+    QMenu* ContextMenu() const { return menu_; }
+
+    // The picture and the points written to a file (the picture's format by the file's
+    // extension); true when written, else an error box has said why.
+    bool SavePicture(const QString& path);
+    bool SavePoints(const QString& path);
+
 public slots:
     void FormCreate();
     void FormResize();
+    // What the tools ask of the window.
+    void AskAndSavePicture();
+    void AskAndSavePoints();
+    void Print();
+
+private:
+    template <typename Tool>
+    Tool* Add(Tool* tool);
+    void BuildContextMenu();
+
+    ChartReadout* readout_ = nullptr;
+    TraceTool* trace_ = nullptr;
+    MarksTool* marks_ = nullptr;
+    PictureOut* picture_ = nullptr;
+    PointsOut* points_ = nullptr;
+    std::vector<ChartTool*> tools_; // in the menu's order
+    QMenu* menu_ = nullptr;
 };
 
 extern TForm2* Form2;

@@ -7,6 +7,7 @@
 #include "core/sampling.h"
 #include "forms/mafkel_.h"
 #include "forms/mafkel__.h"
+#include "forms/texts.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
@@ -17,12 +18,11 @@
 
 namespace {
 
-const QString kErrorCaption = QStringLiteral("Blad");
 constexpr TColor kPointColour = clBlue; // whatever the series' own colour
 
 void ShowError(const QString& text)
 {
-    Application->MessageBox(text, kErrorCaption, MB_OK | MB_ICONERROR);
+    Application->MessageBox(text, texts::kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
 // Converts a field's text only to see that it is a number; a bad one moves the focus
@@ -34,7 +34,7 @@ bool FieldIsNumber(TEdit* field, const char* name, char32_t separator)
         return true;
     } catch (const EConvertError&) {
         field->setFocus();
-        ShowError(QStringLiteral("Nieprawidlowa liczba w polu %1").arg(QLatin1String(name)));
+        ShowError(texts::BadNumberIn(name));
         return false;
     }
 }
@@ -52,7 +52,7 @@ void TForm1::PlotCommand()
         for (int j = Order; j >= 0; --j)
             StrToFloat(StringGrid1->CellsUtf8(j, 1), separator);
     } catch (const EConvertError&) {
-        ShowError(QStringLiteral("Nieprawidlowa liczba w polu wspolczynnikow"));
+        ShowError(texts::kBadCoefficient);
         return;
     }
     if (!FieldIsNumber(Edit3, "Edit3", separator) || !FieldIsNumber(Edit2, "Edit2", separator) ||
@@ -65,16 +65,16 @@ void TForm1::PlotCommand()
 
     if (!(XEnd > X)) {
         Edit1->setFocus();
-        ShowError(QStringLiteral("Poczatek przedialu jest wiekszy lub rowny koncowi."));
+        ShowError(texts::kIntervalReversed);
         return;
     }
     // A walk that could not finish is refused before the chart loses its points.
     std::optional<WalkPlan> walk;
     try {
         walk = CheckWalk(X, XEnd, Step);
-    } catch (const EWalkRefused& refusal) {
+    } catch (const EWalkRefused&) {
         Edit4->setFocus();
-        ShowError(QString::fromStdString(refusal.Message()));
+        ShowError(texts::kTooManyPoints);
         return;
     }
 

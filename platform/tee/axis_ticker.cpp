@@ -1,6 +1,7 @@
 // Choosing an axis's ticks from the room their labels take.
 #include "platform/tee/axis_ticker.h"
 
+#include "platform/tee/axis_scale.h"
 #include "platform/tee/axis_view.h"
 #include "platform/tee/decimal_ticks.h"
 #include "platform/vcl/decimal_separator.h"
@@ -148,7 +149,7 @@ double FinestStep(double lower, double upper)
 
 } // namespace
 
-NumberTicker::NumberTicker(QCPAxis& axis, const int& exponent) : axis_(axis), exponent_(exponent) {}
+NumberTicker::NumberTicker(const AxisScale& scale) : scale_(scale), axis_(scale.Axis()) {}
 
 void NumberTicker::generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks,
                             QVector<double>* subTicks, QVector<QString>* tickLabels)
@@ -182,7 +183,7 @@ void NumberTicker::Update(const QCPRange& range)
     }
     Inputs inputs{.lower = range.lower,
                   .upper = range.upper,
-                  .exponent = exponent_,
+                  .exponent = scale_.Exponent(),
                   .area = area,
                   .viewport = axis_.parentPlot()->viewport(),
                   .font = axis_.tickLabelFont(),
@@ -202,7 +203,7 @@ void NumberTicker::Choose(const QCPRange& range, const std::vector<QRect>& obsta
     boxes_.clear();
     const QRect area = axis_.axisRect()->rect();
 
-    const AxisView view{range.lower, range.upper, exponent_};
+    const AxisView view{range.lower, range.upper, scale_.Exponent()};
     const double lower = view.TrueLower();
     const double upper = view.TrueUpper();
     const bool horizontal = axis_.orientation() == Qt::Horizontal;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class AxisScale;
+
 // Works on the true values of its axis (the axis holds them in units of
 // 2^exponent, see AxisView). Ticks fall on whole multiples of a step of 1, 2,
 // 2.5 or 5 times a power of ten, at the doubles nearest to those decimals; each
@@ -19,8 +21,8 @@
 // cut by an edge is left out with its tick.
 class NumberTicker : public QCPAxisTicker {
 public:
-    // exponent is the axis's unit, kept up to date by its owner.
-    NumberTicker(QCPAxis& axis, const int& exponent);
+    // The axis whose ticks these are, read with its unit.
+    explicit NumberTicker(const AxisScale& scale);
 
     void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision, QVector<double>& ticks,
                   QVector<double>* subTicks, QVector<QString>* tickLabels) override;
@@ -49,8 +51,8 @@ private:
     void Update(const QCPRange& range);
     void Choose(const QCPRange& range, const std::vector<QRect>& obstacles);
 
+    const AxisScale& scale_;
     QCPAxis& axis_;
-    const int& exponent_;
     QRect chosenFor_;
     std::optional<Inputs> chosenWith_;
     QVector<double> ticks_;

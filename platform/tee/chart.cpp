@@ -1,7 +1,6 @@
-// The chart's settings, series list, layout and pointer read-out.
+// The chart's settings, series list, layout, palette and accessible description.
 #include "platform/tee/chart.h"
 
-#include "platform/rtl/number_text.h"
 #include "platform/tee/axis_ticker.h"
 #include "platform/tee/decimal_rounding.h"
 #include "platform/tee/series_plottable.h"
@@ -14,6 +13,8 @@
 #include <cmath>
 #include <stdexcept>
 
+const QString TChart::kPointerLayer = QStringLiteral("readout");
+
 namespace {
 
 constexpr int kZoomMilliseconds = 200;
@@ -22,24 +23,12 @@ constexpr int kZoomMilliseconds = 200;
 // pass or two more settles them (a second is needed when the size changed).
 constexpr int kLayoutPasses = 4;
 
-// Room between the read-out's text and the edge of its box: left, top, right, bottom.
-const QMargins kReadoutPadding(4, 2, 4, 2);
-
-// The trace marker's ring, in pixels.
-constexpr double kTracerPenWidth = 1.5;
-
 // The face the chart keeps when the palette's would not do.
 const QColor kLightFace(0xF0, 0xF0, 0xF0);
 
 // Contrast the chart keeps: text against its background, the line against it.
 constexpr double kTextContrast = 4.5;
 constexpr double kLineContrast = 3.0;
-
-QString CoordinateText(double value, double pixelSize)
-{
-    // Digits finer than a pixel say nothing about where the pointer is.
-    return QString::fromStdString(ResolutionText(value, pixelSize, DecimalSeparator()));
-}
 
 // Relative luminance and contrast ratio as the accessibility guidelines define them.
 double Luminance(const QColor& colour)
@@ -57,26 +46,20 @@ double Contrast(const QColor& a, const QColor& b)
 
 } // namespace
 
-TChart::TChart(QWidget* parent) : QCustomPlot(parent), rubberBand_(new QRubberBand(QRubberBand::Rectangle, this))
+TChart::TChart(QWidget* parent)
+    : QCustomPlot(parent), xScale_(*xAxis), yScale_(*yAxis),
+      rubberBand_(new QRubberBand(QRubberBand::Rectangle, this))
 {
     legend->setVisible(false);
     setAutoAddPlottableToLegend(false);
     axisRect()->setBackground(Qt::NoBrush);
     plotLayout()->setAutoMargins(QCP::msNone);
-    xAxis->setTicker(QSharedPointer<NumberTicker>::create(*xAxis, xExponent_));
-    yAxis->setTicker(QSharedPointer<NumberTicker>::create(*yAxis, yExponent_));
+    xAxis->setTicker(QSharedPointer<NumberTicker>::create(xScale_));
+    yAxis->setTicker(QSharedPointer<NumberTicker>::create(yScale_));
 
-    // Its own buffered layer, so that moving the pointer redraws the read-out and not the line.
-    addLayer(QStringLiteral("readout"), layer(QStringLiteral("overlay")), limBelow);
-    layer(QStringLiteral("readout"))->setMode(QCPLayer::lmBuffered);
-    readout_ = new QCPItemText(this);
-    readout_->setLayer(QStringLiteral("readout"));
-    readout_->position->setType(QCPItemPosition::ptAxisRectRatio);
-    readout_->position->setCoords(1, 0); // the plot area's upper right corner, as shares of its size
-    readout_->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
-    readout_->setPadding(kReadoutPadding);
-    readout_->setVisible(false);
-    CreateTools();
+    addLayer(kPointerLayer, layer(QStringLiteral("overlay")), limBelow);
+    layer(kPointerLayer)->setMode(QCPLayer::lmBuffered);
+    CreateViewActions();
     ApplyPalette();
 
     setMouseTracking(true);
@@ -100,8 +83,8 @@ TChart::~TChart()
 
 TLineSeries* TChart::AddSeries()
 {
-    auto series = std::unique_ptr<TLineSeries>(new TLineSeries(*this));
-    new SeriesPlottable(xAxis, yAxis, *series); // registers itself with the chart, which owns it
+    auto series = std::make_unique<TLineSeries>(static_cast<SeriesOwner&>(*this));
+    new SeriesPlottable(xScale_, yScale_, *series); // registers itself with the chart, which owns it
     series_.push_back(std::move(series));
     SeriesChanged();
     return series_.back().get();
@@ -140,8 +123,21 @@ void TChart::SeriesCleared()
 {
     zoomAnimation_.stop();
     zoomed_ = false;
-    history_.clear();
-    lastChange_ = Change::None;
+    history_.Clear();
+}
+
+std::optional<QPointF> TChart::PointerInPlotArea() const
+{
+    const QRect area = axisRect()->rect();
+    if (!pointer_ || !area.contains(pointer_->toPoint()) || area.width() <= 0 || area.height() <= 0)
+        return std::nullopt;
+    return pointer_;
+}
+
+void TChart::SetViews(const AxisView& x, const AxisView& y)
+{
+    xScale_.SetView(x);
+    yScale_.SetView(y);
 }
 
 void TChart::updateLayout()
@@ -159,11 +155,9 @@ void TChart::updateLayout()
         if (!zoomed_) {
             zoomAnimation_.stop();
             const auto [x, y] = DataViews();
-            SetView(xAxis, x);
-            SetView(yAxis, y);
+            SetViews(x, y);
         }
     }
-    PlaceMarks();
     for (int pass = 0; pass < kLayoutPasses; ++pass) {
         QCustomPlot::updateLayout();
         const QRect area = axisRect()->rect();
@@ -172,7 +166,7 @@ void TChart::updateLayout()
         if (xTicker->ChosenFor() == area && yTicker->ChosenFor() == area)
             break;
     }
-    RefreshReadout();
+    emit LayoutDone();
     RefreshDescription();
 }
 
@@ -186,7 +180,8 @@ void TChart::RefreshDescription()
     const AxisView y = YView();
     // To a pixel's worth of digits, as the read-out.
     auto bound = [](const AxisView& view, double axisValue, int pixels) {
-        return CoordinateText(view.ToTrue(axisValue), view.ToTrue((view.upper - view.lower) / std::max(1, pixels)));
+        const double pixel = view.ToTrue((view.upper - view.lower) / std::max(1, pixels));
+        return QString::fromStdString(ResolutionText(view.ToTrue(axisValue), pixel, DecimalSeparator()));
     };
     const QString text = QStringLiteral("Punkty: %1; x od %2 do %3; y od %4 do %5")
                              .arg(points)
@@ -194,17 +189,6 @@ void TChart::RefreshDescription()
                                   bound(y, y.lower, area.height()), bound(y, y.upper, area.height()));
     if (accessibleDescription() != text)
         setAccessibleDescription(text);
-}
-
-AxisView TChart::View(const QCPAxis* axis) const
-{
-    return AxisView{axis->range().lower, axis->range().upper, axis == xAxis ? xExponent_ : yExponent_};
-}
-
-void TChart::SetView(QCPAxis* axis, const AxisView& view)
-{
-    (axis == xAxis ? xExponent_ : yExponent_) = view.exponent;
-    axis->setRange(view.lower, view.upper);
 }
 
 std::pair<AxisView, AxisView> TChart::DataViews() const
@@ -247,6 +231,8 @@ void TChart::ApplyPalette()
         face = kLightFace;
         text = Qt::black;
     }
+    faceColour_ = face;
+    textColour_ = text;
     setBackground(QBrush(face));
     // Width 0: a cosmetic pen, one device pixel wide at any scale.
     for (QCPAxis* axis : {xAxis, yAxis}) {
@@ -256,60 +242,15 @@ void TChart::ApplyPalette()
         axis->setTickLabelColor(text);
         axis->setLabelColor(text);
     }
-    // Opaque, so that the line beneath does not thin the text's contrast.
-    readout_->setBrush(QBrush(face));
-    readout_->setColor(text);
-    tracer_->setPen(QPen(text, kTracerPenWidth));
-    ShowMarks();
+    emit PaletteChanged();
 }
 
-QString TChart::Readout() const
-{
-    return readout_->visible() ? readout_->text() : QString();
-}
-
-void TChart::RefreshReadout()
-{
-    const QRect area = axisRect()->rect();
-    bool inside = pointerOver_ && area.contains(pointer_.toPoint()) && area.width() > 0 && area.height() > 0;
-    bool traced = false;
-    if (inside) {
-        const AxisView x = XView();
-        const AxisView y = YView();
-        const double xPixel = x.ToTrue((x.upper - x.lower) / area.width());
-        if (const Mark* mark = Marking() ? MarkNear(pointer_) : nullptr) {
-            const char32_t separator = DecimalSeparator();
-            readout_->setText(QStringLiteral("%1: x = %2   y = %3")
-                                  .arg(mark->kind, QString::fromStdString(ShortestToStr(mark->x, separator)),
-                                       QString::fromStdString(ShortestToStr(mark->y, separator))));
-        } else if (Tracing()) {
-            readout_->setText(TracedReadout(x, y, xPixel));
-            traced = true;
-        } else {
-            readout_->setText(QStringLiteral("x = %1   y = %2")
-                                  .arg(CoordinateText(x.ToTrue(xAxis->pixelToCoord(pointer_.x())), xPixel),
-                                       CoordinateText(y.ToTrue(yAxis->pixelToCoord(pointer_.y())),
-                                                      y.ToTrue((y.upper - y.lower) / area.height()))));
-        }
-    } else if (Marking() && !marksNote_.isEmpty()) {
-        // What the marks would have shown, where there are none to show.
-        readout_->setText(marksNote_);
-        inside = true;
-    }
-    readout_->setVisible(inside);
-    if (!traced)
-        tracer_->setVisible(false);
-}
-
-void TChart::PointerAt(QPointF position, bool over)
+void TChart::PointerAt(std::optional<QPointF> position)
 {
     pointer_ = position;
-    pointerOver_ = over;
-    const bool wasVisible = readout_->visible();
-    const QString was = readout_->text();
-    const bool tracerWasVisible = tracer_->visible();
-    RefreshReadout();
-    if (readout_->visible() != wasVisible || (readout_->visible() && readout_->text() != was) ||
-        tracer_->visible() != tracerWasVisible)
-        readout_->layer()->replot();
+    overlayChanged_ = false;
+    emit PointerMoved();
+    if (overlayChanged_)
+        layer(kPointerLayer)->replot();
+    overlayChanged_ = false;
 }

@@ -1,22 +1,23 @@
 // The chart: a flat QCustomPlot holding line series, with the zoom and scroll gestures of a plotter.
 #pragma once
 
+#include "platform/tee/axis_scale.h"
 #include "platform/tee/axis_view.h"
 #include "platform/tee/line_series.h"
+#include "platform/tee/view_history.h"
 
 #include <qcustomplot.h>
 
+#include <QList>
 #include <QMargins>
 #include <QVariantAnimation>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class QAction;
-class QMenu;
 class QRubberBand;
 
 // Set up as the chart window needs it, all by the constructor: flat, no title,
@@ -25,8 +26,8 @@ class QRubberBand;
 // Only the margins and the zoom animation have setters.
 //
 // Every finite double can be shown: the axes hold their ranges in units of a
-// power of two (AxisView), a flat line gets room about it, and views stay
-// inside the double range and no narrower than its resolution (kFloorUlps).
+// power of two (AxisScale, AxisView), a flat line gets room about it, and views
+// stay inside the double range and no narrower than its resolution (kFloorUlps).
 // Under a palette whose button face would not let the blue line or the
 // labels be read (a dark one), the chart keeps a light face of its own.
 //
@@ -37,11 +38,9 @@ class QRubberBand;
 // view, Backspace returns to the view before the last zoom or scroll, Home
 // shows every point. Key moves are animated like the rectangle zoom.
 //
-// Tools, from their keys and from the context menu (a right click without a
-// drag): T traces the curve, K marks its characteristic points, Ctrl+C and
-// Ctrl+S copy and save the picture, Ctrl+P prints it, Ctrl+Shift+C and
-// Ctrl+Shift+S copy and save the points.
-class TChart : public QCustomPlot {
+// The chart knows nothing of the tools drawn on it: it says what happens to it
+// (the signals below) and offers a layer for what follows the pointer.
+class TChart : public QCustomPlot, private SeriesOwner {
     Q_OBJECT
 public:
     explicit TChart(QWidget* parent = nullptr);
@@ -72,64 +71,45 @@ public:
     // Back to the view before the last zoom or scroll; every point once there is none.
     void StepBack();
 
-    // What the axes show, in true values (TrueLower, TrueUpper) and as the
-    // axes hold it; the axes' ranges are these in units of 2^exponent.
-    AxisView XView() const { return View(xAxis); }
-    AxisView YView() const { return View(yAxis); }
+    // The axes with their units: what the axes show, in true values (TrueLower,
+    // TrueUpper) and as the axes hold them. The chart sets its views through these
+    // and nothing else; others read them.
+    const AxisScale& XScale() const { return xScale_; }
+    const AxisScale& YScale() const { return yScale_; }
+    AxisView XView() const { return xScale_.View(); }
+    AxisView YView() const { return yScale_.View(); }
 
-    // The pointer's coordinates as shown in the plot area's corner,
-    // "x = 1,5   y = 2,25", kept right through every change of the view;
-    // empty while the pointer is outside the plot area.
-    QString Readout() const;
+    // The view commands as the keys run them, in the order a menu lists them: each
+    // action's text and key come from the one table of view keys (the arrows have
+    // no menu item).
+    QList<QAction*> ViewActions() const { return viewActions_; }
 
-    // The curve the series samples, for the trace: its value at x, or nothing
-    // where it has none in the double range.
-    using CurveValue = std::function<std::optional<double>(double)>;
-    void SetCurve(CurveValue value);
-    // While tracing, the read-out follows the curve: x to a pixel's worth of
-    // digits, y the curve's value at that very x, in the shortest text that
-    // reads back to it, with a marker on the curve.
-    bool Tracing() const;
-    void SetTracing(bool on);
+    // Where the pointer rests over the chart; nothing once it has left.
+    std::optional<QPointF> Pointer() const { return pointer_; }
+    // The same while it is inside a plot area that has room (both sides above zero).
+    std::optional<QPointF> PointerInPlotArea() const;
 
-    // Points marked on the curve while marking is on, each with a label of its
-    // coordinates; a note says what there is instead where there are none worth
-    // marking. Hovering a mark shows its coordinates in the read-out.
-    struct Mark {
-        double x;
-        double y;
-        QString kind; // "pierwiastek", "minimum", "maksimum"
-    };
-    void SetMarks(std::vector<Mark> marks, QString note = {});
-    // The same, worked out only once marking is on: finding them may take longer
-    // than a small plot.
-    struct MarkSet {
-        std::vector<Mark> marks;
-        QString note;
-    };
-    void SetMarkSource(std::function<MarkSet()> source);
-    bool Marking() const;
-    void SetMarking(bool on);
+    // The colours the chart draws its axes and labels in, and its face.
+    QColor TextColour() const { return textColour_; }
+    QColor FaceColour() const { return faceColour_; }
 
-    // The chart as drawn, at the widget's size.
-    QPixmap Picture();
-    // Writes the picture as PNG, SVG or PDF, by the file's extension (PNG for any
-    // other); true when it is written. On failure an error box names the file and
-    // the reason and nothing is left behind.
-    bool SavePicture(const QString& path);
-    // Every point of the first series, "x<tab>y" a line, shortest texts, in UTF-8.
-    QByteArray PointsText() const;
-    // The same as a CSV file with a header line; false, after an error box, on failure.
-    bool SavePoints(const QString& path);
+    // The layer of the items that follow the pointer, buffered of its own so that
+    // moving the pointer redraws them and not the line. An item there that changes
+    // on PointerMoved says so (OverlayChanged), and the layer is redrawn once.
+    static const QString kPointerLayer;
+    void OverlayChanged() { overlayChanged_ = true; }
 
-    // The tools as the keys and the menu run them.
-    void CopyPicture();
-    void AskAndSavePicture();
-    void Print();
-    void CopyPoints();
-    void AskAndSavePoints();
-    // The context menu, with every tool and the view keys.
-    QMenu* ContextMenu();
+signals:
+    // The pointer moved over the chart, or left it.
+    void PointerMoved();
+    // The views and the layout are settled for the next drawing (the view moved, the
+    // size or the data changed): items in axis units go where they now belong.
+    void LayoutDone();
+    // The colours changed with the palette (TextColour, FaceColour).
+    void PaletteChanged();
+    // A right click without a drag, the menu key or Shift+F10 asked for the context
+    // menu at this place on the screen.
+    void ContextMenuRequested(QPoint globalPosition);
 
 protected:
     void updateLayout() override;
@@ -144,82 +124,54 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    friend class TLineSeries;
-    friend class SeriesPlottable;
-
     // From a series: its points changed (once until the next repaint) or were cleared.
-    void SeriesChanged();
-    void SeriesCleared();
+    void SeriesChanged() override;
+    void SeriesCleared() override;
 
     void ApplyPalette();
-    AxisView View(const QCPAxis* axis) const;
-    void SetView(QCPAxis* axis, const AxisView& view);
     // The views that show every point of every series; the current ones where there are none.
     std::pair<AxisView, AxisView> DataViews() const;
+    void SetViews(const AxisView& x, const AxisView& y);
     void ZoomToPixels(QPoint from, QPoint to);
     // What the user moves from: where a running animation is heading, else the view shown.
     std::pair<AxisView, AxisView> CurrentTarget() const;
     // Remembers the view shown for StepBack, once for a run of changes of one kind.
-    enum class Change { None, Rectangle, Wheel, Scroll, Key };
-    void Remember(Change change);
+    void Remember(ViewChange change);
     // The axis's view scaled about a centre (axis units), stopping at the floor when narrowing.
     static AxisView Scaled(const AxisView& view, double centre, double factor);
     void MoveAxesTo(const AxisView& x, const AxisView& y);
     void ShowAxesAt(double progress);
     void Scroll(QPoint to);
-    // The read-out for the pointer where it last was, without drawing it.
-    void RefreshReadout();
+    // The view keys' moves; ViewKeys is the table of the keys and their moves.
+    void ZoomAboutCentre(double factor);
+    void ScrollByShare(double dx, double dy);
+    struct ViewKey;
+    static const std::vector<ViewKey>& ViewKeys();
+    void CreateViewActions();
     // What a screen reader says of the chart: how many points, and the ranges shown.
     void RefreshDescription();
-    // The pointer moved (or left, at -1, -1): the read-out follows and is redrawn if it changed.
-    void PointerAt(QPointF position, bool over);
-    // The view keys' moves, also for the menu; false for another key.
-    bool ViewKey(int key);
-    void CreateTools();
-    // The read-out's text for the pointer inside the plot area, and where the trace marker goes.
-    QString TracedReadout(const AxisView& x, const AxisView& y, double xPixelSize);
-    const Mark* MarkNear(QPointF position) const;
-    void ShowMarks();
-    void PlaceMarks();
-    bool WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write);
+    // The pointer moved (or left): the tools follow, and their layer is redrawn if they changed it.
+    void PointerAt(std::optional<QPointF> position);
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
+    AxisScale xScale_;
+    AxisScale yScale_;
     QMargins marginPercent_{1, 1, 1, 1}; // per cent of the chart's size, as SetMargins documents
     bool animatedZoom_ = true;
     bool zoomed_ = false;
     bool dataChanged_ = false;
-    // Views to step back to, the last on top, each with whether it was zoomed.
-    struct Remembered {
-        AxisView x;
-        AxisView y;
-        bool zoomed;
-    };
-    std::vector<Remembered> history_;
-    Change lastChange_ = Change::None;
-
-    // The axes' units, as binary exponents (see AxisView); their tickers read them.
-    int xExponent_ = 0;
-    int yExponent_ = 0;
+    ViewHistory history_;
+    QList<QAction*> viewActions_;
 
     Qt::MouseButton dragButton_ = Qt::NoButton;
     QPoint dragOrigin_;
     AxisView scrollStartX_;
     AxisView scrollStartY_;
     QRubberBand* rubberBand_;
-    QCPItemText* readout_ = nullptr;
-    QPointF pointer_;
-    bool pointerOver_ = false;
-
-    CurveValue curve_;
-    QCPItemTracer* tracer_ = nullptr;
-    std::function<MarkSet()> markSource_; // not yet asked: marks_ and marksNote_ are out of date
-    std::vector<Mark> marks_;
-    QString marksNote_;
-    std::vector<QCPItemTracer*> markDots_;
-    std::vector<QCPItemText*> markLabels_;
-    QAction* traceAction_ = nullptr;
-    QAction* marksAction_ = nullptr;
-    QMenu* menu_ = nullptr;
+    std::optional<QPointF> pointer_;
+    bool overlayChanged_ = false;
+    QColor textColour_;
+    QColor faceColour_;
 
     AxisView animationFromX_;
     AxisView animationFromY_;

@@ -1,19 +1,17 @@
 // Points, labels and colours of the line series.
 #include "platform/tee/line_series.h"
 
-#include "platform/tee/chart.h"
-
 #include <algorithm>
 #include <stdexcept>
 
-TLineSeries::TLineSeries(TChart& chart) : chart_(chart) {}
+TLineSeries::TLineSeries(SeriesOwner& owner) : owner_(owner) {}
 
 void TLineSeries::Changed()
 {
     if (changed_)
         return;
     changed_ = true;
-    chart_.SeriesChanged();
+    owner_.SeriesChanged();
 }
 
 void TLineSeries::Clear()
@@ -21,7 +19,7 @@ void TLineSeries::Clear()
     store_.Clear();
     labels_.clear();
     summary_.Invalidate(0);
-    chart_.SeriesCleared();
+    owner_.SeriesCleared();
     Changed();
 }
 

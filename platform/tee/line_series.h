@@ -12,7 +12,17 @@
 #include <utility>
 #include <vector>
 
-class TChart;
+// What a series tells the chart that owns it.
+class SeriesOwner {
+public:
+    // The points changed: sent once until the owner takes the change (ChangeTaken).
+    virtual void SeriesChanged() = 0;
+    // Every point was removed.
+    virtual void SeriesCleared() = 0;
+
+protected:
+    ~SeriesOwner() = default;
+};
 
 // A point appended with this colour has no colour of its own and is drawn in
 // the series colour. It lies outside the 0x00BBGGRR range, so no real colour can
@@ -24,6 +34,8 @@ inline constexpr TColor clTeeColor = 0x20000000;
 // and no signal is sent per point.
 class TLineSeries {
 public:
+    // Made by the chart for itself; a series cannot change owner.
+    explicit TLineSeries(SeriesOwner& owner);
     TLineSeries(const TLineSeries&) = delete;
     TLineSeries& operator=(const TLineSeries&) = delete;
 
@@ -57,25 +69,22 @@ public:
     // Everything the series holds for its points, drawing summaries included.
     std::size_t MemoryBytes() const;
 
-private:
-    friend class TChart;
-    friend class SeriesPlottable;
-
-    explicit TLineSeries(TChart& chart);
-
-    void Changed();
-    // The chart has taken the change into its next repaint: the next one queues another.
-    void ChangeTaken() { changed_ = false; }
-    std::size_t CheckedIndex(int index) const;
-    // The block summaries, brought up to date with the points.
-    const BlockSummary& Summary() const;
+    // What the chart draws from: the points in ascending X, and their block summaries
+    // brought up to date with them.
     const PointStore& Points() const { return store_; }
+    const BlockSummary& Summary() const;
+    // The owner has taken the change into its next repaint: the next one queues another.
+    void ChangeTaken() { changed_ = false; }
 
-    TChart& chart_;
+private:
+    void Changed();
+    std::size_t CheckedIndex(int index) const;
+
+    SeriesOwner& owner_;
     PointStore store_;
     // Almost every label is empty, so only the others are kept: (index, text), sorted by index.
     std::vector<std::pair<int, std::string>> labels_;
     mutable BlockSummary summary_;
     TColor seriesColor_ = clRed;
-    bool changed_ = false; // a repaint is queued and the chart has not yet taken the change
+    bool changed_ = false; // a repaint is queued and the owner has not yet taken the change
 };

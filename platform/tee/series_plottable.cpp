@@ -1,7 +1,7 @@
 // Ranges and drawing of the series plottable.
 #include "platform/tee/series_plottable.h"
 
-#include "platform/tee/chart.h"
+#include "platform/tee/axis_scale.h"
 #include "platform/tee/line_series.h"
 #include "platform/vcl/qt_colors.h"
 
@@ -49,8 +49,8 @@ constexpr double kClipMargin = 8.0;
 
 } // namespace
 
-SeriesPlottable::SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const TLineSeries& series)
-    : QCPAbstractPlottable(keyAxis, valueAxis), series_(series)
+SeriesPlottable::SeriesPlottable(const AxisScale& key, const AxisScale& value, const TLineSeries& series)
+    : QCPAbstractPlottable(&key.Axis(), &value.Axis()), key_(key), value_(value), series_(series)
 {
     setPen(QPen(ToQColor(series.SeriesColor()), 1)); // a line one pixel wide, as the chart always drew it
     setBrush(Qt::NoBrush);
@@ -76,7 +76,7 @@ QCPRange SeriesPlottable::getKeyRange(bool& foundRange, QCP::SignDomain inSignDo
     foundRange = begin < end;
     if (!foundRange)
         return QCPRange();
-    const AxisView view = Chart().View(mKeyAxis.data());
+    const AxisView view = key_.View();
     return QCPRange(view.ToAxis(x[begin]), view.ToAxis(x[end - 1]));
 }
 
@@ -89,7 +89,7 @@ QCPRange SeriesPlottable::getValueRange(bool& foundRange, QCP::SignDomain inSign
     std::size_t begin = 0;
     std::size_t end = points.Size();
     if (inKeyRange != QCPRange()) {
-        const AxisView keyView = Chart().View(mKeyAxis.data());
+        const AxisView keyView = key_.View();
         begin = static_cast<std::size_t>(std::lower_bound(x, x + end, keyView.ToTrue(inKeyRange.lower)) - x);
         end = static_cast<std::size_t>(std::upper_bound(x, x + end, keyView.ToTrue(inKeyRange.upper)) - x);
     }
@@ -110,13 +110,8 @@ QCPRange SeriesPlottable::getValueRange(bool& foundRange, QCP::SignDomain inSign
     foundRange = !range.Empty();
     if (!foundRange)
         return QCPRange();
-    const AxisView view = Chart().View(mValueAxis.data());
+    const AxisView view = value_.View();
     return QCPRange(view.ToAxis(range.lower), view.ToAxis(range.upper));
-}
-
-const TChart& SeriesPlottable::Chart() const
-{
-    return static_cast<const TChart&>(*mParentPlot);
 }
 
 void SeriesPlottable::draw(QCPPainter* painter)
@@ -129,8 +124,8 @@ void SeriesPlottable::draw(QCPPainter* painter)
         return;
 
     const double* x = points.X();
-    const AxisView keyView = Chart().View(keyAxis);
-    const AxisView valueView = Chart().View(valueAxis);
+    const AxisView keyView = key_.View();
+    const AxisView valueView = value_.View();
     // One point either side of the view, so the segments entering and leaving it are drawn.
     std::size_t begin = static_cast<std::size_t>(std::lower_bound(x, x + n, keyView.TrueLower()) - x);
     std::size_t end = static_cast<std::size_t>(std::upper_bound(x, x + n, keyView.TrueUpper()) - x);

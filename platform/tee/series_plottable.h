@@ -5,13 +5,14 @@
 
 #include <qcustomplot.h>
 
-class TChart;
+class AxisScale;
 class TLineSeries;
 
 class SeriesPlottable : public QCPAbstractPlottable {
     Q_OBJECT
 public:
-    SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const TLineSeries& series);
+    // Drawn along the key axis (horizontal) against the value axis, each read with its unit.
+    SeriesPlottable(const AxisScale& key, const AxisScale& value, const TLineSeries& series);
 
     // The line is not selectable.
     double selectTest(const QPointF& pos, bool onlySelectable, QVariant* details = nullptr) const override;
@@ -24,8 +25,8 @@ protected:
     void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
 
 private:
-    const TChart& Chart() const;
-
+    const AxisScale& key_;
+    const AxisScale& value_;
     const TLineSeries& series_;
     LinePath path_; // kept so a repaint does not allocate
 };

@@ -29,8 +29,6 @@ std::vector<double> Abscissas(const Points& points)
     return xs;
 }
 
-const std::string kRefusal = "Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.";
-
 TEST(Walk, BoundIsTheUnroundedEndPlusStep)
 {
     struct Case {
@@ -125,8 +123,8 @@ TEST(WalkGuard, RefusesHopelessWalks)
         try {
             Walk({1.0}, c.start, c.end, c.step, [&](double, double) { emitted = true; });
             ADD_FAILURE() << "not refused";
-        } catch (const EWalkRefused& e) {
-            EXPECT_EQ(e.Message(), kRefusal);
+        } catch (const EWalkRefused&) {
+            // the refusal the plot command reports
         } catch (const Exception& e) {
             ADD_FAILURE() << "refused with another kind of error: " << e.Message();
         }
@@ -175,7 +173,7 @@ TEST(WalkGuard, EveryAccuracyFinishesOrIsRefused)
             } catch (const EOverflow&) {
                 // the walk ran into the end of the double range after its points
             } catch (const Exception& e) {
-                ASSERT_EQ(e.Message(), kRefusal);
+                ASSERT_NE(dynamic_cast<const EWalkRefused*>(&e), nullptr) << e.Message();
                 continue;
             }
             ASSERT_LE(points, kMaxWalkPoints) << start << ".." << end << " p = " << p;

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "chart_tools/marks_tool.h"
+#include "chart_tools/readout.h"
+#include "chart_tools/trace_tool.h"
 #include "core/sampling.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_text.h"
@@ -234,7 +237,7 @@ private slots:
         SetCoefficients({"1", "-6", "11", "-6"});
         Plot();
         TChart* chart = Form2->Chart1;
-        chart->SetMarking(true);
+        Form2->Marks().SetMarking(true);
         QStringList labels;
         for (int i = 0; i < chart->itemCount(); ++i)
             if (auto* text = qobject_cast<QCPItemText*>(chart->item(i)); text && text->text().startsWith('('))
@@ -242,12 +245,12 @@ private slots:
         QCOMPARE(labels, (QStringList{"(1; 0)", "(1.42265; 0.3849)", "(2; 0)", "(2.57735; -0.3849)", "(3; 0)"}));
 
         // The trace gives the walk's own value wherever the pointer is.
-        chart->SetTracing(true);
+        Form2->Trace().SetTracing(true);
         const QPoint at = chart->axisRect()->rect().center() + QPoint(23, 0);
         QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(chart->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(chart, &move);
-        const QStringList parts = chart->Readout().split(QStringLiteral("   "));
+        const QStringList parts = Form2->Readout().Text().split(QStringLiteral("   "));
         QCOMPARE(parts.size(), 2);
         const double x = StrToFloat(parts[0].mid(4).toStdString(), U'.');
         QCOMPARE(StrToFloat(parts[1].mid(4).toStdString(), U'.'), PolynomialValue({1, -6, 11, -6}, x));
@@ -255,11 +258,11 @@ private slots:
         // The zero polynomial: no marks, a word instead.
         SetCoefficients({"0", "0"});
         Plot();
-        chart->SetTracing(false);
+        Form2->Trace().SetTracing(false);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(chart, &leave);
-        QTRY_VERIFY2(chart->Readout().startsWith(QStringLiteral("Wielomian zerowy")), qPrintable(chart->Readout()));
-        chart->SetMarking(false);
+        QTRY_VERIFY2(Form2->Readout().Text().startsWith(QStringLiteral("Wielomian zerowy")), qPrintable(Form2->Readout().Text()));
+        Form2->Marks().SetMarking(false);
     }
 
     void commaIntervalAtAccuracyOne()

@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "chart_tools/readout.h"
 #include "core/sampling.h"
 #include "forms/mafkel___.h"
 #include "platform/rtl/exceptions.h"
@@ -1131,7 +1132,7 @@ void Session::ChartAction()
         QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(chart->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(chart, &move);
-        const QString readout = chart->Readout();
+        const QString readout = Form2->Readout().Text();
         static const QRegularExpression form(QStringLiteral("^x = (\\S+)   y = (\\S+)$"));
         const QRegularExpressionMatch match = form.match(readout);
         bool readable = match.hasMatch();

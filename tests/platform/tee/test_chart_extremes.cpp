@@ -3,6 +3,7 @@
 
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
+#include "tests/support/chart_readout.h"
 #include "platform/vcl/decimal_separator.h"
 
 #include <QSet>
@@ -284,13 +285,14 @@ void TestChartExtremes::darkPaletteKeepsContrast()
     chart.setStyle(fusion.get());
     chart.setPalette(dark);
     chart.resize(531, 339);
+    AttachReadout(chart);
     Fill(*chart.AddSeries(), Cubic());
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const QPointF centre = chart.axisRect()->center();
     QMouseEvent hover(QEvent::MouseMove, centre, chart.mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&chart, &hover);
-    QVERIFY(!chart.Readout().isEmpty());
+    QVERIFY(!ReadoutOf(chart).isEmpty());
     const QImage image = Render(chart);
     const QColor background = image.pixelColor(1, 1);
 

@@ -2,6 +2,7 @@
 #include "platform/rtl/number_text.h"
 #include "platform/tee/axis_view.h"
 #include "platform/tee/chart.h"
+#include "tests/support/chart_readout.h"
 #include "platform/vcl/decimal_separator.h"
 
 #include <QAccessible>
@@ -42,7 +43,7 @@ void Hover(TChart& chart, QPoint at)
 bool ReadoutNames(const TChart& chart, QPoint at)
 {
     static const QRegularExpression form(QStringLiteral("^x = (\\S+)   y = (\\S+)$"));
-    const QRegularExpressionMatch match = form.match(chart.Readout());
+    const QRegularExpressionMatch match = form.match(ReadoutOf(chart));
     if (!match.hasMatch())
         return false;
     const QRect area = chart.axisRect()->rect();
@@ -99,6 +100,7 @@ void TestChartMouse::init()
 {
     chart_ = new TChart;
     chart_->resize(600, 400);
+    AttachReadout(*chart_);
     TLineSeries& series = *chart_->AddSeries();
     for (int i = 0; i <= 1000; ++i)
         series.AddXY(i / 10.0, i / 10.0, "", clBlue);
@@ -232,10 +234,10 @@ void TestChartMouse::wheelZoomsAboutThePointer()
 void TestChartMouse::readoutShowsThePointer()
 {
     TChart& chart = *chart_;
-    QCOMPARE(chart.Readout(), QString());
+    QCOMPARE(ReadoutOf(chart), QString());
     const QPoint at = At(chart, 25.5, 62.25);
     QTest::mouseMove(&chart, at);
-    const QString text = chart.Readout();
+    const QString text = ReadoutOf(chart);
     const QRegularExpression form(QStringLiteral("^x = (\\S+)   y = (\\S+)$"));
     const QRegularExpressionMatch match = form.match(text);
     QVERIFY2(match.hasMatch(), qPrintable(text));
@@ -254,7 +256,7 @@ void TestChartMouse::readoutShowsThePointer()
 
     // Outside the plot area there is nothing to read.
     QTest::mouseMove(&chart, QPoint(2, 2));
-    QCOMPARE(chart.Readout(), QString());
+    QCOMPARE(ReadoutOf(chart), QString());
 }
 
 void TestChartMouse::readoutFollowsEveryChangeOfView_data()
@@ -283,7 +285,7 @@ void TestChartMouse::readoutFollowsEveryChangeOfView()
     const QPoint start = chart.axisRect()->center() - QPoint(80, 40);
     Hover(chart, start);
     QVERIFY(ReadoutNames(chart, start));
-    const QString before = chart.Readout();
+    const QString before = ReadoutOf(chart);
     const AxisView x = chart.XView();
     const AxisView y = chart.YView();
     const QRect area = chart.axisRect()->rect();
@@ -322,13 +324,13 @@ void TestChartMouse::readoutFollowsEveryChangeOfView()
     QTRY_VERIFY(viewChanged());
     if (change == "shrink") {
         QTRY_VERIFY(!chart.axisRect()->rect().contains(rest));
-        QTRY_COMPARE(chart.Readout(), QString());
+        QTRY_COMPARE(ReadoutOf(chart), QString());
         return;
     }
-    QTRY_VERIFY2(ReadoutNames(chart, rest), qPrintable(before + " -> " + chart.Readout()));
+    QTRY_VERIFY2(ReadoutNames(chart, rest), qPrintable(before + " -> " + ReadoutOf(chart)));
     // The wheel and a scroll keep the point under the pointer; every other change moves it.
     if (change != "wheel" && change != "scroll")
-        QVERIFY(chart.Readout() != before);
+        QVERIFY(ReadoutOf(chart) != before);
 }
 
 void TestChartMouse::keysMoveTheView_data()

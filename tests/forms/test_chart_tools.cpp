@@ -1,5 +1,9 @@
-// The chart's tools: the trace, the context menu, and the picture and the points out.
+// The chart window's tools: the trace, the marks, the context menu, and the picture and the points out.
+#include "chart_tools/marks_tool.h"
+#include "chart_tools/readout.h"
+#include "chart_tools/trace_tool.h"
 #include "core/sampling.h"
+#include "forms/mafkel__.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/application.h"
@@ -113,19 +117,22 @@ private slots:
     void failedSaveLeavesNoFile();
 
 private:
+    TForm2* form_ = nullptr;
     TChart* chart_ = nullptr;
 };
 
 void TestChartTools::init()
 {
-    chart_ = new TChart;
-    chart_->resize(600, 400);
+    // The chart window with its tools; the chart fills it.
+    form_ = new TForm2;
+    form_->resize(600, 400);
+    chart_ = form_->Chart1;
     chart_->SetAnimatedZoom(false);
-    TLineSeries& series = *chart_->AddSeries();
+    TLineSeries& series = *form_->Series1;
     Walk(kCoefficients, -1, 1.2, 0.001, [&](double x, double y) { series.AddXY(x, y, "", clBlue); });
-    chart_->SetCurve([](double x) -> std::optional<double> { return PolynomialValue(kCoefficients, x); });
-    chart_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(chart_));
+    form_->Trace().SetCurve([](double x) -> std::optional<double> { return PolynomialValue(kCoefficients, x); });
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
     chart_->setFocus();
     // After the widgets are made: a new widget's locale event has the separator read anew.
     SetDecimalSeparator(U',');
@@ -133,7 +140,8 @@ void TestChartTools::init()
 
 void TestChartTools::cleanup()
 {
-    delete chart_;
+    delete form_;
+    form_ = nullptr;
     chart_ = nullptr;
 }
 
@@ -154,20 +162,20 @@ void TestChartTools::traceReadsTheCurveAtThePointer()
     // Off: the pointer's own height.
     const QPoint middle = area.center();
     Hover(*chart_, middle);
-    QTRY_VERIFY(form.match(chart_->Readout()).hasMatch());
-    const double pointerY = Read(form.match(chart_->Readout()).captured(2), separator);
+    QTRY_VERIFY(form.match(form_->Readout().Text()).hasMatch());
+    const double pointerY = Read(form.match(form_->Readout().Text()).captured(2), separator);
 
     QTest::keyClick(chart_, Qt::Key_T);
-    QVERIFY(chart_->Tracing());
+    QVERIFY(form_->Trace().Tracing());
     int differsFromPlainDoubles = 0;
     for (int column = area.left(); column < area.right(); column += 7) {
         const QPoint at(column, middle.y());
         Hover(*chart_, at);
-        const QRegularExpressionMatch match = form.match(chart_->Readout());
-        QVERIFY2(match.hasMatch(), qPrintable(chart_->Readout()));
+        const QRegularExpressionMatch match = form.match(form_->Readout().Text());
+        QVERIFY2(match.hasMatch(), qPrintable(form_->Readout().Text()));
         const double x = Read(match.captured(1), separator);
         const double y = Read(match.captured(2), separator);
-        QVERIFY2(Same(y, PolynomialValue(kCoefficients, x)), qPrintable(chart_->Readout()));
+        QVERIFY2(Same(y, PolynomialValue(kCoefficients, x)), qPrintable(form_->Readout().Text()));
         double plain = 0;
         for (double c : kCoefficients)
             plain = plain * x + c;
@@ -176,34 +184,34 @@ void TestChartTools::traceReadsTheCurveAtThePointer()
     // The read-out gives the program's own arithmetic, not what plain doubles would.
     QVERIFY(differsFromPlainDoubles > 0);
     Hover(*chart_, middle);
-    QVERIFY(Read(form.match(chart_->Readout()).captured(2), separator) != pointerY);
+    QVERIFY(Read(form.match(form_->Readout().Text()).captured(2), separator) != pointerY);
 
     QTest::keyClick(chart_, Qt::Key_T);
-    QVERIFY(!chart_->Tracing());
+    QVERIFY(!form_->Trace().Tracing());
     Hover(*chart_, middle + QPoint(1, 0));
     Hover(*chart_, middle);
-    QCOMPARE(Read(form.match(chart_->Readout()).captured(2), separator), pointerY);
+    QCOMPARE(Read(form.match(form_->Readout().Text()).captured(2), separator), pointerY);
 }
 
 void TestChartTools::traceStaysRightAfterAChangeOfView()
 {
     static const QRegularExpression form(QStringLiteral("^x = (\\S+)   y = (\\S+)$"));
-    chart_->SetTracing(true);
+    form_->Trace().SetTracing(true);
     const QPoint at = chart_->axisRect()->rect().center() + QPoint(37, 0);
     Hover(*chart_, at);
-    QString previous = chart_->Readout();
+    QString previous = form_->Readout().Text();
     for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Right, Qt::Key_Plus, Qt::Key_Home}) {
         QTest::keyClick(chart_, key);
-        QTRY_VERIFY(chart_->Readout() != previous); // the view, and with it the read-out, has moved
-        previous = chart_->Readout();
-        const QRegularExpressionMatch match = form.match(chart_->Readout());
-        QVERIFY2(match.hasMatch(), qPrintable(chart_->Readout()));
+        QTRY_VERIFY(form_->Readout().Text() != previous); // the view, and with it the read-out, has moved
+        previous = form_->Readout().Text();
+        const QRegularExpressionMatch match = form.match(form_->Readout().Text());
+        QVERIFY2(match.hasMatch(), qPrintable(form_->Readout().Text()));
         const double x = Read(match.captured(1), U',');
         QVERIFY(Same(Read(match.captured(2), U','), PolynomialValue(kCoefficients, x)));
         const AxisView view = chart_->XView();
         QVERIFY2(std::abs(x - view.ToTrue(chart_->xAxis->pixelToCoord(at.x()))) <=
                      view.ToTrue(view.upper - view.lower) / chart_->axisRect()->width(),
-                 qPrintable(chart_->Readout() + QStringLiteral(" at %1, pointer at %2")
+                 qPrintable(form_->Readout().Text() + QStringLiteral(" at %1, pointer at %2")
                                                     .arg(view.ToTrue(chart_->xAxis->pixelToCoord(at.x())))
                                                     .arg(int(key))));
     }
@@ -239,9 +247,9 @@ void TestChartTools::rightClickOpensTheMenuRightDragScrolls()
     // The trace from the menu, as from its key.
     menu->actions().first()->trigger();
     menu->close();
-    QVERIFY(chart_->Tracing());
+    QVERIFY(form_->Trace().Tracing());
     // A zoom from the menu, as from +.
-    for (QAction* action : chart_->ContextMenu()->actions())
+    for (QAction* action : form_->ContextMenu()->actions())
         if (action->text() == QStringLiteral("Powiększ"))
             action->trigger();
     QVERIFY(chart_->Zoomed());
@@ -260,10 +268,10 @@ void TestChartTools::rightClickOpensTheMenuRightDragScrolls()
 void TestChartTools::marksShowTheirCoordinates()
 {
     const double top = PolynomialValue(kCoefficients, 0.3);
-    chart_->SetMarks({{0.5, 0, QStringLiteral("pierwiastek")}, {0.3, top, QStringLiteral("maksimum")}});
+    form_->Marks().SetMarks({{0.5, 0, QStringLiteral("pierwiastek")}, {0.3, top, QStringLiteral("maksimum")}});
     // The tool shows in the menu once there are marks to show.
     QAction* tool = nullptr;
-    for (QAction* action : chart_->ContextMenu()->actions())
+    for (QAction* action : form_->ContextMenu()->actions())
         if (action->text() == QStringLiteral("Punkty charakterystyczne"))
             tool = action;
     QVERIFY(tool && tool->isVisible() && tool->isCheckable());
@@ -278,7 +286,7 @@ void TestChartTools::marksShowTheirCoordinates()
     };
     QVERIFY(labels().isEmpty());
     QTest::keyClick(chart_, Qt::Key_K);
-    QVERIFY(chart_->Marking());
+    QVERIFY(form_->Marks().Marking());
     QCOMPARE(labels(),
              (QStringList{QStringLiteral("(0,5; 0)"),
                           QStringLiteral("(0,3; %1)").arg(QString::fromStdString(FloatToStrDigits(top, 6, U',')))}));
@@ -289,23 +297,23 @@ void TestChartTools::marksShowTheirCoordinates()
     const QPoint onMark(qRound(chart_->xAxis->coordToPixel(x.ToAxis(0.5))),
                         qRound(chart_->yAxis->coordToPixel(y.ToAxis(0.0))));
     Hover(*chart_, onMark);
-    QCOMPARE(chart_->Readout(), QStringLiteral("pierwiastek: x = 0,5   y = 0"));
+    QCOMPARE(form_->Readout().Text(), QStringLiteral("pierwiastek: x = 0,5   y = 0"));
     Hover(*chart_, onMark + QPoint(30, 30));
-    QVERIFY(!chart_->Readout().startsWith(QStringLiteral("pierwiastek")));
+    QVERIFY(!form_->Readout().Text().startsWith(QStringLiteral("pierwiastek")));
 
     // None to mark: the note says why, even with the pointer away.
-    chart_->SetMarks({}, QStringLiteral("Wielomian zerowy"));
+    form_->Marks().SetMarks({}, QStringLiteral("Wielomian zerowy"));
     Hover(*chart_, QPoint(-1, -1));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(chart_, &leave);
-    QTRY_COMPARE(chart_->Readout(), QStringLiteral("Wielomian zerowy"));
+    QTRY_COMPARE(form_->Readout().Text(), QStringLiteral("Wielomian zerowy"));
     QVERIFY(labels().isEmpty());
     QTest::keyClick(chart_, Qt::Key_K);
-    QTRY_COMPARE(chart_->Readout(), QString());
+    QTRY_COMPARE(form_->Readout().Text(), QString());
     // The menu's item is the same switch.
     tool->trigger();
-    QVERIFY(chart_->Marking());
-    QTRY_COMPARE(chart_->Readout(), QStringLiteral("Wielomian zerowy"));
+    QVERIFY(form_->Marks().Marking());
+    QTRY_COMPARE(form_->Readout().Text(), QStringLiteral("Wielomian zerowy"));
 }
 
 void TestChartTools::menuRunsEveryTool_data()
@@ -326,7 +334,7 @@ void TestChartTools::menuRunsEveryTool()
     QFETCH(QString, item);
     QFETCH(QString, opens);
     QAction* action = nullptr;
-    for (QAction* candidate : chart_->ContextMenu()->actions())
+    for (QAction* candidate : form_->ContextMenu()->actions())
         if (candidate->text() == item)
             action = candidate;
     QVERIFY(action);
@@ -354,15 +362,15 @@ void TestChartTools::pictureOut()
     const QString png = folder.filePath(QStringLiteral("wykres.png"));
     const QString svg = folder.filePath(QStringLiteral("wykres.svg"));
     const QString pdf = folder.filePath(QStringLiteral("wykres.pdf"));
-    QVERIFY(chart_->SavePicture(png));
-    QVERIFY(chart_->SavePicture(pdf));
+    QVERIFY(form_->SavePicture(png));
+    QVERIFY(form_->SavePicture(pdf));
 
     const QImage saved(png);
     QCOMPARE(saved.size(), chart_->size());
     QVERIFY(ShowsTheLine(saved));
 
 #if KRZYWNIK_HAS_SVG
-    QVERIFY(chart_->SavePicture(svg));
+    QVERIFY(form_->SavePicture(svg));
     QSvgRenderer drawing(svg);
     QVERIFY(drawing.isValid());
     QCOMPARE(drawing.viewBox(), QRect(QPoint(0, 0), chart_->size()));
@@ -374,7 +382,7 @@ void TestChartTools::pictureOut()
     QVERIFY(ShowsTheLine(rendered));
 #else
     // Without Qt SVG an .svg name gets what any other unknown extension gets: a PNG.
-    QVERIFY(chart_->SavePicture(svg));
+    QVERIFY(form_->SavePicture(svg));
     QVERIFY(QImage(svg, "PNG").size() == chart_->size());
 #endif
 
@@ -457,7 +465,7 @@ void TestChartTools::pointsOut()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("punkty.csv"));
-    QVERIFY(chart_->SavePoints(path));
+    QVERIFY(form_->SavePoints(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     check(QString::fromUtf8(file.readAll()), field, true);
@@ -479,7 +487,7 @@ void TestChartTools::failedSaveLeavesNoFile()
 #endif
     places << folder.filePath(QStringLiteral("brak/punkty.csv"));
     for (const QString& path : places) {
-        const QString seen = RunWithModal([&] { QVERIFY(!chart_->SavePoints(path)); },
+        const QString seen = RunWithModal([&] { QVERIFY(!form_->SavePoints(path)); },
                                           [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
         QVERIFY2(seen.startsWith(QStringLiteral("QMessageBox:Blad:Nie można zapisać pliku ") +
                                  QDir::toNativeSeparators(path)),

@@ -1,8 +1,8 @@
-// The chart's gestures: rectangle zoom and its undo, scrolling, wheel zoom, the keys, and stepping back.
+// The chart's gestures: rectangle zoom and its undo, scrolling, wheel zoom, the view keys, and stepping back.
 #include "platform/tee/chart.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QRubberBand>
 #include <QWheelEvent>
 
@@ -24,10 +24,44 @@ constexpr double kKeyZoom = 0.5;
 // An arrow key moves the view by this share of its size.
 constexpr double kKeyScroll = 0.1;
 
-// So many earlier views are kept for stepping back.
-constexpr std::size_t kHistory = 100;
-
 } // namespace
+
+// The one table of the view keys, which both the keys and the menu run: the menu's text
+// (none for a key the menu leaves out), the key, and the move.
+struct TChart::ViewKey {
+    QString text;
+    Qt::Key key;
+    void (*run)(TChart&);
+};
+
+const std::vector<TChart::ViewKey>& TChart::ViewKeys()
+{
+    static const std::vector<ViewKey> keys = {
+        {QStringLiteral("Powiększ"), Qt::Key_Plus, [](TChart& chart) { chart.ZoomAboutCentre(kKeyZoom); }},
+        {QStringLiteral("Pomniejsz"), Qt::Key_Minus, [](TChart& chart) { chart.ZoomAboutCentre(1 / kKeyZoom); }},
+        {QStringLiteral("Poprzedni widok"), Qt::Key_Backspace, [](TChart& chart) { chart.StepBack(); }},
+        {QStringLiteral("Cały wykres"), Qt::Key_Home, [](TChart& chart) { chart.UndoZoom(); }},
+        {QString(), Qt::Key_Left, [](TChart& chart) { chart.ScrollByShare(-kKeyScroll, 0); }},
+        {QString(), Qt::Key_Right, [](TChart& chart) { chart.ScrollByShare(kKeyScroll, 0); }},
+        {QString(), Qt::Key_Up, [](TChart& chart) { chart.ScrollByShare(0, kKeyScroll); }},
+        {QString(), Qt::Key_Down, [](TChart& chart) { chart.ScrollByShare(0, -kKeyScroll); }},
+    };
+    return keys;
+}
+
+void TChart::CreateViewActions()
+{
+    for (const ViewKey& entry : ViewKeys()) {
+        if (entry.text.isEmpty())
+            continue;
+        auto* action = new QAction(entry.text, this);
+        action->setShortcut(QKeySequence(entry.key));
+        // Shown in a menu; the key itself is taken by keyPressEvent, from the same table.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, run = entry.run] { run(*this); });
+        viewActions_.append(action);
+    }
+}
 
 std::pair<AxisView, AxisView> TChart::CurrentTarget() const
 {
@@ -36,17 +70,10 @@ std::pair<AxisView, AxisView> TChart::CurrentTarget() const
     return {XView(), YView()};
 }
 
-void TChart::Remember(Change change)
+void TChart::Remember(ViewChange change)
 {
-    // A run of wheel notches or of scroll moves is one step back; each rectangle and key is one.
-    const bool run = change == lastChange_ && (change == Change::Wheel || change == Change::Scroll);
-    lastChange_ = change;
-    if (run)
-        return;
     const auto [x, y] = CurrentTarget();
-    history_.push_back(Remembered{x, y, zoomed_});
-    if (history_.size() > kHistory)
-        history_.erase(history_.begin());
+    history_.Remember(change, RememberedView{x, y, zoomed_});
 }
 
 AxisView TChart::Scaled(const AxisView& view, double centre, double factor)
@@ -74,16 +101,14 @@ void TChart::MoveAxesTo(const AxisView& x, const AxisView& y)
 void TChart::ShowAxesAt(double progress)
 {
     // The last step lands exactly on the target, whatever the easing left over.
-    SetView(xAxis, ViewBetween(animationFromX_, animationToX_, progress));
-    SetView(yAxis, ViewBetween(animationFromY_, animationToY_, progress));
+    SetViews(ViewBetween(animationFromX_, animationToX_, progress), ViewBetween(animationFromY_, animationToY_, progress));
     replot(rpQueuedReplot);
 }
 
 void TChart::UndoZoom()
 {
     zoomed_ = false;
-    history_.clear();
-    lastChange_ = Change::None;
+    history_.Clear();
     zoomAnimation_.stop();
     const auto [x, y] = DataViews();
     MoveAxesTo(x, y);
@@ -91,55 +116,40 @@ void TChart::UndoZoom()
 
 void TChart::StepBack()
 {
-    if (history_.empty()) {
+    const std::optional<RememberedView> back = history_.StepBack();
+    if (!back) {
         UndoZoom();
         return;
     }
-    const Remembered back = history_.back();
-    history_.pop_back();
-    lastChange_ = Change::None;
-    zoomed_ = back.zoomed;
-    MoveAxesTo(back.x, back.y);
+    zoomed_ = back->zoomed;
+    MoveAxesTo(back->x, back->y);
 }
 
-bool TChart::ViewKey(int key)
+void TChart::ZoomAboutCentre(double factor)
 {
-    // Named copies rather than a structured binding: clang 14 lets no lambda capture one.
-    const std::pair<AxisView, AxisView> target = CurrentTarget();
-    const AxisView x = target.first;
-    const AxisView y = target.second;
-    const double xCentre = (x.lower + x.upper) / 2;
-    const double yCentre = (y.lower + y.upper) / 2;
-    auto zoom = [&](double factor) {
-        Remember(Change::Key);
-        zoomed_ = true;
-        MoveAxesTo(Scaled(x, xCentre, factor), Scaled(y, yCentre, factor));
-    };
-    auto scroll = [&](double dx, double dy) {
-        Remember(Change::Key);
-        zoomed_ = true;
-        MoveAxesTo(ScrolledView(x, dx * (x.upper - x.lower)), ScrolledView(y, dy * (y.upper - y.lower)));
-    };
-    switch (key) {
-    case Qt::Key_Plus: zoom(kKeyZoom); break;
-    case Qt::Key_Minus: zoom(1 / kKeyZoom); break;
-    case Qt::Key_Left: scroll(-kKeyScroll, 0); break;
-    case Qt::Key_Right: scroll(kKeyScroll, 0); break;
-    case Qt::Key_Up: scroll(0, kKeyScroll); break;
-    case Qt::Key_Down: scroll(0, -kKeyScroll); break;
-    case Qt::Key_Backspace: StepBack(); break;
-    case Qt::Key_Home: UndoZoom(); break;
-    default: return false;
-    }
-    return true;
+    const auto [x, y] = CurrentTarget();
+    Remember(ViewChange::Key);
+    zoomed_ = true;
+    MoveAxesTo(Scaled(x, (x.lower + x.upper) / 2, factor), Scaled(y, (y.lower + y.upper) / 2, factor));
+}
+
+void TChart::ScrollByShare(double dx, double dy)
+{
+    const auto [x, y] = CurrentTarget();
+    Remember(ViewChange::Key);
+    zoomed_ = true;
+    MoveAxesTo(ScrolledView(x, dx * (x.upper - x.lower)), ScrolledView(y, dy * (y.upper - y.lower)));
 }
 
 void TChart::keyPressEvent(QKeyEvent* event)
 {
-    if (ViewKey(event->key()))
-        event->accept();
-    else
-        QCustomPlot::keyPressEvent(event);
+    for (const ViewKey& entry : ViewKeys())
+        if (event->key() == entry.key) {
+            entry.run(*this);
+            event->accept();
+            return;
+        }
+    QCustomPlot::keyPressEvent(event);
 }
 
 void TChart::ZoomToPixels(QPoint from, QPoint to)
@@ -147,11 +157,11 @@ void TChart::ZoomToPixels(QPoint from, QPoint to)
     const QRectF chosen = QRectF(QPointF(from), QPointF(to)).normalized().intersected(QRectF(axisRect()->rect()));
     if (chosen.width() < 2 || chosen.height() < 2)
         return;
-    Remember(Change::Rectangle);
+    Remember(ViewChange::Rectangle);
     zoomed_ = true;
     // Below the floor the view stays at the floor, about the rectangle's centre.
-    MoveAxesTo(FittedView(xAxis->pixelToCoord(chosen.left()), xAxis->pixelToCoord(chosen.right()), xExponent_),
-               FittedView(yAxis->pixelToCoord(chosen.bottom()), yAxis->pixelToCoord(chosen.top()), yExponent_));
+    MoveAxesTo(FittedView(xAxis->pixelToCoord(chosen.left()), xAxis->pixelToCoord(chosen.right()), xScale_.Exponent()),
+               FittedView(yAxis->pixelToCoord(chosen.bottom()), yAxis->pixelToCoord(chosen.top()), yScale_.Exponent()));
 }
 
 void TChart::Scroll(QPoint to)
@@ -163,13 +173,12 @@ void TChart::Scroll(QPoint to)
     if (moved.isNull() && !zoomed_)
         return;
     if (!moved.isNull())
-        Remember(Change::Scroll);
+        Remember(ViewChange::Scroll);
     zoomed_ = true;
     // The data follow the pointer: dragging right brings smaller X into view.
     const double dx = -moved.x() * (scrollStartX_.upper - scrollStartX_.lower) / area.width();
     const double dy = moved.y() * (scrollStartY_.upper - scrollStartY_.lower) / area.height();
-    SetView(xAxis, ScrolledView(scrollStartX_, dx));
-    SetView(yAxis, ScrolledView(scrollStartY_, dy));
+    SetViews(ScrolledView(scrollStartX_, dx), ScrolledView(scrollStartY_, dy));
     replot(rpQueuedReplot);
 }
 
@@ -186,7 +195,7 @@ void TChart::mousePressEvent(QMouseEvent* event)
         rubberBand_->show();
     } else {
         zoomAnimation_.stop();
-        lastChange_ = Change::None; // each drag is a step of its own
+        history_.EndRun(); // each drag is a step of its own
         scrollStartX_ = XView();
         scrollStartY_ = YView();
     }
@@ -200,7 +209,7 @@ void TChart::mouseMoveEvent(QMouseEvent* event)
         rubberBand_->setGeometry(QRect(dragOrigin_, at).normalized());
     else if (dragButton_ == Qt::RightButton)
         Scroll(at);
-    PointerAt(event->position(), true);
+    PointerAt(event->position());
     event->accept();
 }
 
@@ -223,7 +232,7 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
     } else if (std::abs(moved.x()) < kDragPixels && std::abs(moved.y()) < kDragPixels) {
         // A right click rather than a drag: the menu, and the view stays as it was.
         dragButton_ = Qt::NoButton;
-        ContextMenu()->popup(mapToGlobal(at));
+        emit ContextMenuRequested(mapToGlobal(at));
         event->accept();
         return;
     } else {
@@ -241,8 +250,8 @@ void TChart::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     const QRect area = axisRect()->rect();
-    const QPoint at = area.contains(pointer_.toPoint()) ? pointer_.toPoint() : area.topLeft();
-    ContextMenu()->popup(mapToGlobal(at));
+    const QPoint at = pointer_ && area.contains(pointer_->toPoint()) ? pointer_->toPoint() : area.topLeft();
+    emit ContextMenuRequested(mapToGlobal(at));
     event->accept();
 }
 
@@ -263,22 +272,21 @@ void TChart::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    Remember(Change::Wheel);
+    Remember(ViewChange::Wheel);
     zoomAnimation_.stop();
     zoomed_ = true;
     const double factor = std::pow(kWheelStep, notches);
     const QPointF at = event->position();
     // About the pointer, in the axes' own units; zooming out stops at the double range.
-    for (QCPAxis* axis : {xAxis, yAxis})
-        SetView(axis, Scaled(View(axis), axis->pixelToCoord(axis == xAxis ? at.x() : at.y()), factor));
+    for (AxisScale* scale : {&xScale_, &yScale_})
+        scale->SetView(Scaled(scale->View(), scale->Axis().pixelToCoord(scale == &xScale_ ? at.x() : at.y()), factor));
     pointer_ = at;
-    pointerOver_ = true;
     replot(rpQueuedReplot);
     event->accept();
 }
 
 void TChart::leaveEvent(QEvent* event)
 {
-    PointerAt(QPointF(-1, -1), false);
+    PointerAt(std::nullopt);
     QCustomPlot::leaveEvent(event);
 }

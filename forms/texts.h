@@ -1,0 +1,52 @@
+// The program's own messages and captions, each written once.
+#pragma once
+
+#include <QString>
+
+namespace texts {
+
+// Kept exactly as they are, without diacritics and with the spelling they have
+// ("przedialu"): users and their notes know them so. Do not correct them.
+inline const QString kErrorCaption = QStringLiteral("Blad");
+inline QString BadNumberIn(const char* field)
+{
+    return QStringLiteral("Nieprawidlowa liczba w polu %1").arg(QLatin1String(field));
+}
+inline const QString kBadCoefficient = QStringLiteral("Nieprawidlowa liczba w polu wspolczynnikow");
+inline const QString kIntervalReversed = QStringLiteral("Poczatek przedialu jest wiekszy lub rowny koncowi.");
+inline const QString kTooManyPoints = QStringLiteral("Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.");
+
+// The chart window's own, free to change.
+inline const QString kZeroPolynomialNote =
+    QStringLiteral("Wielomian zerowy: każdy x jest pierwiastkiem, brak izolowanych pierwiastków");
+inline const QString kNoMarksNote = QStringLiteral("Brak pierwiastków i ekstremów w przedziale");
+inline const QString kRoot = QStringLiteral("pierwiastek");
+inline const QString kMinimum = QStringLiteral("minimum");
+inline const QString kMaximum = QStringLiteral("maksimum");
+inline QString MultipleRoot(int multiplicity)
+{
+    return QStringLiteral("pierwiastek %1-krotny").arg(multiplicity);
+}
+
+inline const QString kSavePictureTitle = QStringLiteral("Zapisz wykres");
+inline const QString kSavePointsTitle = QStringLiteral("Zapisz punkty");
+inline const QString kPrintTitle = QStringLiteral("Drukuj wykres");
+inline QString CannotSave(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Nie można zapisać pliku %1: %2.").arg(path, reason);
+}
+inline QString NoSuchFolder(const QString& folder)
+{
+    return QStringLiteral("katalog %1 nie istnieje").arg(folder);
+}
+inline const QString kReadOnlyFile = QStringLiteral("plik jest tylko do odczytu");
+inline QString NoRightToWrite(const QString& folder)
+{
+    return QStringLiteral("brak prawa zapisu w katalogu %1").arg(folder);
+}
+inline QString WriteFailed(const QString& why)
+{
+    return QStringLiteral("nie udało się zapisać danych (może brak miejsca na dysku): %1").arg(why);
+}
+
+} // namespace texts
