@@ -75,10 +75,10 @@ void PrintChart(TChart& chart, QPrinter& printer)
 
 PictureOut::PictureOut(TChart& chart) : ChartTool(chart, MenuPart::Out)
 {
-    connect(AddAction(QStringLiteral("Kopiuj wykres"), QKeySequence(Qt::CTRL | Qt::Key_C)), &QAction::triggered,
-            this, [this] { QGuiApplication::clipboard()->setPixmap(ChartPicture(Chart())); });
-    connect(AddAction(QStringLiteral("Zapisz wykres…"), QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered,
-            this, &PictureOut::SaveAsked);
+    connect(AddAction(QStringLiteral("Kopiuj wykres"), QKeySequence(Qt::CTRL | Qt::Key_C)), &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setPixmap(ChartPicture(Chart())); });
+    connect(AddAction(QStringLiteral("Zapisz wykres…"), QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
+            &PictureOut::SaveAsked);
     connect(AddAction(QStringLiteral("Drukuj…"), QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered, this,
             &PictureOut::PrintAsked);
 }

@@ -27,9 +27,9 @@ void PointerCoordinates::Refresh()
     auto text = [separator](double value, double pixel) {
         return QString::fromStdString(ResolutionText(value, pixel, separator));
     };
-    readout_.Set(ChartReadout::Source::Coordinates,
-                 QStringLiteral("x = %1   y = %2")
-                     .arg(text(Chart().XScale().TrueAtPixel(pointer->x()), x.ToTrue((x.upper - x.lower) / area.width())),
-                          text(Chart().YScale().TrueAtPixel(pointer->y()),
-                               y.ToTrue((y.upper - y.lower) / area.height()))));
+    readout_.Set(
+        ChartReadout::Source::Coordinates,
+        QStringLiteral("x = %1   y = %2")
+            .arg(text(Chart().XScale().TrueAtPixel(pointer->x()), x.ToTrue((x.upper - x.lower) / area.width())),
+                 text(Chart().YScale().TrueAtPixel(pointer->y()), y.ToTrue((y.upper - y.lower) / area.height()))));
 }

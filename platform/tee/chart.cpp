@@ -47,8 +47,7 @@ double Contrast(const QColor& a, const QColor& b)
 } // namespace
 
 TChart::TChart(QWidget* parent)
-    : QCustomPlot(parent), xScale_(*xAxis), yScale_(*yAxis),
-      rubberBand_(new QRubberBand(QRubberBand::Rectangle, this))
+    : QCustomPlot(parent), xScale_(*xAxis), yScale_(*yAxis), rubberBand_(new QRubberBand(QRubberBand::Rectangle, this))
 {
     legend->setVisible(false);
     setAutoAddPlottableToLegend(false);

@@ -101,7 +101,8 @@ void TChart::MoveAxesTo(const AxisView& x, const AxisView& y)
 void TChart::ShowAxesAt(double progress)
 {
     // The last step lands exactly on the target, whatever the easing left over.
-    SetViews(ViewBetween(animationFromX_, animationToX_, progress), ViewBetween(animationFromY_, animationToY_, progress));
+    SetViews(ViewBetween(animationFromX_, animationToX_, progress),
+             ViewBetween(animationFromY_, animationToY_, progress));
     replot(rpQueuedReplot);
 }
 

@@ -212,8 +212,8 @@ void TestChartTools::traceStaysRightAfterAChangeOfView()
         QVERIFY2(std::abs(x - view.ToTrue(chart_->xAxis->pixelToCoord(at.x()))) <=
                      view.ToTrue(view.upper - view.lower) / chart_->axisRect()->width(),
                  qPrintable(form_->Readout().Text() + QStringLiteral(" at %1, pointer at %2")
-                                                    .arg(view.ToTrue(chart_->xAxis->pixelToCoord(at.x())))
-                                                    .arg(int(key))));
+                                                          .arg(view.ToTrue(chart_->xAxis->pixelToCoord(at.x())))
+                                                          .arg(int(key))));
     }
 }
 

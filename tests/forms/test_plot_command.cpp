@@ -261,7 +261,8 @@ private slots:
         Form2->Trace().SetTracing(false);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(chart, &leave);
-        QTRY_VERIFY2(Form2->Readout().Text().startsWith(QStringLiteral("Wielomian zerowy")), qPrintable(Form2->Readout().Text()));
+        QTRY_VERIFY2(Form2->Readout().Text().startsWith(QStringLiteral("Wielomian zerowy")),
+                     qPrintable(Form2->Readout().Text()));
         Form2->Marks().SetMarking(false);
     }
 

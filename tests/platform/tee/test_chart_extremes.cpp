@@ -3,8 +3,8 @@
 
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
-#include "tests/support/chart_readout.h"
 #include "platform/vcl/decimal_separator.h"
+#include "tests/support/chart_readout.h"
 
 #include <QSet>
 #include <QStyleFactory>

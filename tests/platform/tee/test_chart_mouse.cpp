@@ -2,8 +2,8 @@
 #include "platform/rtl/number_text.h"
 #include "platform/tee/axis_view.h"
 #include "platform/tee/chart.h"
-#include "tests/support/chart_readout.h"
 #include "platform/vcl/decimal_separator.h"
+#include "tests/support/chart_readout.h"
 
 #include <QAccessible>
 #include <QtTest>
