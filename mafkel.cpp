@@ -15,7 +15,7 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv, KRZYWNIK_VERSION))
         return *answered;
-    RequireGraphicalSession();
+    RequireGraphicalSession(argc, argv);
     Q_INIT_RESOURCE(mafkel);
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(KRZYWNIK_VERSION));

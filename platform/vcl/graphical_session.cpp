@@ -38,12 +38,24 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
         previousHandler(type, context, message);
 }
 
+// The platform Qt will start: its -platform option (or --platform, as Qt also reads it)
+// before QT_QPA_PLATFORM.
+QByteArray ChosenPlatform(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform")
+            return i + 1 < argc ? QByteArray(argv[i + 1]) : QByteArray();
+    }
+    return qgetenv("QT_QPA_PLATFORM");
+}
+
 } // namespace
 
-void RequireGraphicalSession()
+void RequireGraphicalSession(int argc, char** argv)
 {
 #if !defined(_WIN32) // Windows always has its desktop: only a plugin that cannot start is left
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray platform = ChosenPlatform(argc, argv);
     const bool hasX = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool hasWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (platform.isEmpty() && !hasX && !hasWayland)
@@ -52,6 +64,9 @@ void RequireGraphicalSession()
         NoSession(QStringLiteral("nie ustawiono zmiennej DISPLAY"));
     if (platform.startsWith("wayland") && !hasWayland)
         NoSession(QStringLiteral("nie ustawiono zmiennej WAYLAND_DISPLAY"));
+#else
+    (void)argc;
+    (void)argv;
 #endif
     previousHandler = qInstallMessageHandler(OnMessage);
 }

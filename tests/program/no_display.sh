@@ -34,3 +34,33 @@ check "X asked for, no DISPLAY" QT_QPA_PLATFORM=xcb -- "$@"
 grep -q "DISPLAY" "$err" || { echo "FAIL: DISPLAY is not named"; exit 1; }
 check "a display that cannot be opened" DISPLAY=:987 -- "$@"
 grep -q ":987" "$err" || { echo "FAIL: the display is not named"; exit 1; }
+
+# A platform that needs no display, chosen by Qt's own option or its variable, starts:
+# still running after a few seconds, with no word of a missing session.
+starts() {
+  what=$1
+  shift
+  changes=
+  while [ "$1" != -- ]; do
+    changes="$changes $1"
+    shift
+  done
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/.config" $changes \
+    timeout 4 "$@" >/dev/null 2>"$err" </dev/null
+  status=$?
+  if [ "$status" -ne 124 ]; then
+    echo "FAIL ($what): ended with status $status instead of running"; cat "$err"; exit 1
+  fi
+  if grep -q "sesja graficzna" "$err"; then
+    echo "FAIL ($what): refused for want of a display"; cat "$err"; exit 1
+  fi
+  echo "ok ($what): runs"
+}
+home=$(mktemp -d)
+trap 'rm -f "$err"; rm -rf "$home"' EXIT
+starts "-platform offscreen" -- "$@" -platform offscreen
+starts "--platform minimal" -- "$@" --platform minimal
+starts "QT_QPA_PLATFORM=offscreen" QT_QPA_PLATFORM=offscreen -- "$@"
+check "-platform xcb, no DISPLAY" -- "$@" -platform xcb
+grep -q "DISPLAY" "$err" || { echo "FAIL: DISPLAY is not named"; exit 1; }
