@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/vcl/form.h"
+#include "platform/vcl/run_settings.h"
 
 class Exception;
 
@@ -70,6 +71,7 @@ public:
 private:
     void Adopt(TForm* form);
 
+    RunSettings runSettings_;
     QString title_;
     QTranslator qtTexts_;
     TForm* mainForm_ = nullptr;

@@ -10,11 +10,13 @@
 #include "platform/vcl/decimal_separator.h"
 
 #include <QClipboard>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QSettings>
 #if KRZYWNIK_HAS_SVG
 #include <QSvgRenderer>
 #endif
@@ -115,6 +117,7 @@ private slots:
     void pointsOut_data();
     void pointsOut();
     void failedSaveLeavesNoFile();
+    void nothingWrittenIntoTheHome();
 
 private:
     TForm2* form_ = nullptr;
@@ -497,6 +500,66 @@ void TestChartTools::failedSaveLeavesNoFile()
         if (parent.exists() && parent.path() != QStringLiteral("/proc"))
             QCOMPARE(parent.entryList(QDir::Files | QDir::Hidden).size(), 0); // no temporary left either
     }
+}
+
+namespace {
+
+// Every file and folder below a folder, with its size and time of change.
+QStringList Snapshot(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(info.filePath())
+                       .arg(info.isDir() ? -1 : info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+void TestChartTools::nothingWrittenIntoTheHome()
+{
+    const QString home = QDir::homePath();
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+    const QStringList homeBefore = Snapshot(home);
+    const QStringList configBefore = Snapshot(config);
+
+    // Qt's dialogs keep what they remember where the run's end removes it.
+    const QString qtSettings = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    QVERIFY2(!qtSettings.startsWith(home) && !qtSettings.startsWith(config), qPrintable(qtSettings));
+
+    // Every tool once: the trace and the marks, copies, a save through the dialog, a
+    // dialog cancelled, the print dialog.
+    form_->Marks().SetMarks({{0.5, 0, QStringLiteral("pierwiastek")}});
+    for (Qt::Key key : {Qt::Key_T, Qt::Key_K, Qt::Key_Plus, Qt::Key_Home})
+        QTest::keyClick(chart_, key);
+    QTest::keyClick(chart_, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(chart_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTemporaryDir folder;
+    const QString typed = folder.filePath(QStringLiteral("wykres.png"));
+    RunWithModal([&] { QTest::keyClick(chart_, Qt::Key_S, Qt::ControlModifier); },
+                 [&](QWidget* modal) {
+                     auto* dialog = qobject_cast<QFileDialog*>(modal);
+                     QVERIFY(dialog);
+                     dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+                     QMetaObject::invokeMethod(dialog, "accept");
+                 });
+    QVERIFY(QFileInfo::exists(typed));
+    RunWithModal([&] { QTest::keyClick(chart_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); },
+                 [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+#if !defined(_WIN32)
+    RunWithModal([&] { QTest::keyClick(chart_, Qt::Key_P, Qt::ControlModifier); },
+                 [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+#endif
+
+    QCOMPARE(Snapshot(home), homeBefore);
+    QCOMPARE(Snapshot(config), configBefore);
 }
 
 int main(int argc, char** argv)
