@@ -3,6 +3,8 @@
 
 #include "platform/tee/chart.h"
 
+#include <QStringList>
+
 namespace {
 
 // Room between the read-out's text and the edge of its box: left, top, right, bottom.
@@ -16,6 +18,7 @@ ChartReadout::ChartReadout(TChart& chart) : QObject(&chart), chart_(chart), item
     item_->position->setType(QCPItemPosition::ptAxisRectRatio);
     item_->position->setCoords(1, 0); // the plot area's upper right corner, as shares of its size
     item_->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
+    item_->setTextAlignment(Qt::AlignLeft);
     item_->setPadding(kReadoutPadding);
     item_->setVisible(false);
     ApplyPalette();
@@ -40,14 +43,20 @@ void ChartReadout::Set(Source source, const QString& text)
 
 void ChartReadout::Show()
 {
+    constexpr auto kNote = static_cast<std::size_t>(Source::Note);
     int first = -1;
-    for (std::size_t i = 0; i < texts_.size() && first < 0; ++i)
+    for (std::size_t i = 0; i < kNote && first < 0; ++i)
         if (!texts_[i].isEmpty())
             first = static_cast<int>(i);
-    const QString text = first < 0 ? QString() : texts_[static_cast<std::size_t>(first)];
-    if (item_->visible() != (first >= 0) || item_->text() != text) {
+    QStringList lines;
+    if (first >= 0)
+        lines << texts_[static_cast<std::size_t>(first)];
+    if (!texts_[kNote].isEmpty())
+        lines << texts_[kNote];
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (item_->visible() != !lines.isEmpty() || item_->text() != text) {
         item_->setText(text);
-        item_->setVisible(first >= 0);
+        item_->setVisible(!lines.isEmpty());
         chart_.OverlayChanged();
     }
     if (first != shown_) {
@@ -63,5 +72,7 @@ QString ChartReadout::Text() const
 
 bool ChartReadout::Shows(Source source) const
 {
+    if (source == Source::Note)
+        return !texts_[static_cast<std::size_t>(Source::Note)].isEmpty();
     return shown_ == static_cast<int>(source);
 }

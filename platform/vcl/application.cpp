@@ -26,10 +26,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 
 void TApplication::LoadQtTexts(const QLocale& locale)
 {
+    removeTranslator(&keyNames_);
     removeTranslator(&qtTexts_);
     if (qtTexts_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts_);
+    installTranslator(&keyNames_); // asked first: the keys keep the names they bear
 }
 
 TApplication::~TApplication()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/vcl/form.h"
+#include "platform/vcl/key_names.h"
 #include "platform/vcl/run_settings.h"
 
 class Exception;
@@ -74,6 +75,7 @@ private:
     RunSettings runSettings_;
     QString title_;
     QTranslator qtTexts_;
+    KeyNamesAsOnTheKeys keyNames_;
     TForm* mainForm_ = nullptr;
     std::vector<QPointer<QWidget>> forms_;
     bool showingError_ = false;

@@ -170,11 +170,18 @@ private slots:
         QLineEdit edit;
         Application->LoadQtTexts(QLocale(QLocale::Polish, QLocale::Poland));
         const QStringList polish = MenuTexts(edit);
+        // The keys' names as they stand on the keys, not as Qt's Polish texts name them.
+        QStringList keys;
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Plus),
+              QKeySequence(Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QKeySequence(Qt::Key_End)})
+            keys << key.toString(QKeySequence::NativeText);
         Application->LoadQtTexts(QLocale::c());
         const QStringList english = MenuTexts(edit);
         QVERIFY2(polish.contains(QStringLiteral("Wklej")), qPrintable(polish.join(" | ")));
         QVERIFY2(english.contains(QStringLiteral("Paste")), qPrintable(english.join(" | ")));
         QVERIFY(!polish.contains(QStringLiteral("Paste")));
+        QCOMPARE(keys, (QStringList{"Home", "Backspace", "+", "-", "Ctrl+Shift+S", "End"}));
     }
 };
 

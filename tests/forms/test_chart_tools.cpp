@@ -311,6 +311,14 @@ void TestChartTools::marksShowTheirCoordinates()
     QApplication::sendEvent(chart_, &leave);
     QTRY_COMPARE(form_->Readout().Text(), QStringLiteral("Wielomian zerowy"));
     QVERIFY(labels().isEmpty());
+    // With the pointer over the plot too, under its coordinates.
+    Hover(*chart_, chart_->axisRect()->rect().center());
+    const QStringList lines = form_->Readout().Text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("x = ")), qPrintable(lines[0]));
+    QCOMPARE(lines[1], QStringLiteral("Wielomian zerowy"));
+    Hover(*chart_, QPoint(-1, -1));
+    QApplication::sendEvent(chart_, &leave);
     QTest::keyClick(chart_, Qt::Key_K);
     QTRY_COMPARE(form_->Readout().Text(), QString());
     // The menu's item is the same switch.
