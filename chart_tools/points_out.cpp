@@ -83,8 +83,12 @@ PointsOut::PointsOut(TChart& chart) : ChartTool(chart, MenuPart::Out)
 
 void PointsOut::CopyPoints()
 {
-    // As UTF-8, as it was written: text for other programs, without a copy twice its size in UTF-16.
+    // As UTF-8, as it was written: text for other programs, without a copy twice its size in
+    // UTF-16. Plain "text/plain" too (the same bytes, shared), which X11 clients also reach
+    // as UTF8_STRING, STRING and TEXT; the text is digits, signs and separators.
+    const QByteArray text = PointsText(*Chart().Series(0));
     auto* data = new QMimeData;
-    data->setData(QStringLiteral("text/plain;charset=utf-8"), PointsText(*Chart().Series(0)));
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text);
+    data->setData(QStringLiteral("text/plain"), text);
     QGuiApplication::clipboard()->setMimeData(data);
 }
