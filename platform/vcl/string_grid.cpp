@@ -108,6 +108,8 @@ private:
 
 namespace {
 
+constexpr char kTextBeforeEdit[] = "textBeforeEdit";
+
 // An editor that writes every change straight into its cell, as a spreadsheet does.
 class LiveDelegate : public QStyledItemDelegate {
 public:
@@ -117,6 +119,8 @@ public:
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
+        // What Escape brings back: the text the cell had before this edit.
+        editor->setProperty(kTextBeforeEdit, index.data(Qt::EditRole));
         editor->setAccessibleName(index.data(Qt::AccessibleTextRole).toString());
         auto* self = const_cast<LiveDelegate*>(this);
         // Only the user's edits: the view's own setText must not be written back before it
@@ -293,6 +297,17 @@ void TStringGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex hit = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && hit.isValid() && hit == before && state() != EditingState)
         edit(hit);
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The edit went into the cell as it was typed: Escape (which asks for the model's text
+    // back) puts back the text from before it.
+    const QVariant before = editor ? editor->property(kTextBeforeEdit) : QVariant();
+    const QModelIndex index = currentIndex();
+    QTableView::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::RevertModelCache && before.isValid() && index.isValid())
+        store_->setData(index, before, Qt::EditRole);
 }
 
 bool TStringGrid::focusNextPrevChild(bool next)

@@ -57,6 +57,8 @@ protected:
     // A click on the current cell opens its editor at once. (Qt's own trigger for it waits
     // for the double-click time and drops whatever is typed meanwhile.)
     void mousePressEvent(QMouseEvent* event) override;
+    // Escape in a cell's editor restores the text the cell had when the edit began.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     class Store;

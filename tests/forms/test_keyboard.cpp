@@ -204,6 +204,28 @@ private slots:
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("1,12345678901235"));
         QCOMPARE(Form1->Edit1->cursorPosition(), 0);
     }
+
+    void escapeUndoesTheCellsEdit()
+    {
+        TStringGrid* grid = Form1->StringGrid1;
+        Form1->UpDown1->setPosition(1);
+        Form1->UpDown1Click();
+        grid->SetCells(0, 1, "2,5");
+        grid->setFocus();
+        Key(Qt::Key_7); // the editor opens with the digit in place of the text
+        Key(Qt::Key_8);
+        QCOMPARE(grid->Cells(0, 1), QStringLiteral("78"));
+        Key(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), grid); // the editor closed
+        QCOMPARE(grid->Cells(0, 1), QStringLiteral("2,5"));
+        // An edit ended otherwise keeps what was typed.
+        Key(Qt::Key_9);
+        Key(Qt::Key_Return);
+        QCOMPARE(grid->Cells(0, 1), QStringLiteral("9"));
+        // Escape in a cell not being edited changes nothing.
+        Key(Qt::Key_Escape);
+        QCOMPARE(grid->Cells(0, 1), QStringLiteral("9"));
+    }
 };
 
 QTEST_APPLESS_MAIN_WITH_WINDOWS(TestKeyboard)
