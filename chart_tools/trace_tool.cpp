@@ -8,6 +8,9 @@
 #include "platform/vcl/decimal_separator.h"
 
 #include <QAction>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,8 +31,15 @@ TraceTool::TraceTool(TChart& chart, ChartReadout& readout)
     ApplyPalette();
 
     action_ = AddAction(QStringLiteral("Śledź krzywą"), QKeySequence(Qt::Key_T), true);
-    connect(action_, &QAction::toggled, this, [this] { Chart().replot(QCustomPlot::rpQueuedReplot); });
-    connect(&chart, &TChart::PointerMoved, this, &TraceTool::Refresh);
+    connect(action_, &QAction::toggled, this, [this] {
+        keyPoint_.reset();
+        Chart().replot(QCustomPlot::rpQueuedReplot);
+    });
+    connect(&chart, &TChart::PointerMoved, this, [this] {
+        keyPoint_.reset(); // the pointer takes the trace back
+        Refresh();
+    });
+    chart.installEventFilter(this);
     connect(&chart, &TChart::LayoutDone, this, &TraceTool::Refresh);
     connect(&chart, &TChart::PaletteChanged, this, &TraceTool::ApplyPalette);
     // The marker belongs to the trace's text: hidden while a higher source is shown.
@@ -59,17 +69,29 @@ void TraceTool::SetTracing(bool on)
 
 void TraceTool::Refresh()
 {
-    const std::optional<QPointF> pointer = Tracing() ? Chart().PointerInPlotArea() : std::nullopt;
+    const char32_t separator = DecimalSeparator();
     QString text;
+    QString description;
     onCurve_ = false;
-    if (pointer) {
+    const TLineSeries* series = Chart().SeriesCount() > 0 ? Chart().Series(0) : nullptr;
+    if (keyPoint_ && Tracing() && series && *keyPoint_ < series->Count()) {
+        const double x = series->XValue(*keyPoint_);
+        const double y = series->YValue(*keyPoint_);
+        tracer_->position->setCoords(Chart().XScale().ToAxis(x), Chart().YScale().ToAxis(y));
+        const QString xText = QString::fromStdString(ShortestToStr(x, separator));
+        const QString yText = QString::fromStdString(ShortestToStr(y, separator));
+        text = QStringLiteral("x = %1   y = %2").arg(xText, yText);
+        description = QStringLiteral("śledzony punkt: x = %1, y = %2").arg(xText, yText);
+        onCurve_ = true;
+        tracedX_ = x;
+    } else if (const std::optional<QPointF> pointer = Tracing() ? Chart().PointerInPlotArea() : std::nullopt) {
         const QRect area = Chart().axisRect()->rect();
         const AxisView x = Chart().XView();
         const double xPixel = x.ToTrue((x.upper - x.lower) / area.width());
-        const char32_t separator = DecimalSeparator();
         // The curve at the x the read-out shows.
         const std::string xText = ResolutionText(Chart().XScale().TrueAtPixel(pointer->x()), xPixel, separator);
         const double at = StrToFloat(xText, separator);
+        tracedX_ = at;
         const std::optional<double> value = curve_(at);
         if (value) {
             tracer_->position->setCoords(x.ToAxis(at), Chart().YScale().ToAxis(*value));
@@ -81,9 +103,54 @@ void TraceTool::Refresh()
         }
     }
     readout_.Set(ChartReadout::Source::Trace, text);
+    Chart().SetDescriptionDetail(description);
     if (onCurve_)
         Chart().OverlayChanged(); // the marker moved with the pointer
     ShowMarker();
+}
+
+bool TraceTool::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &Chart() || event->type() != QEvent::KeyPress || !Tracing())
+        return ChartTool::eventFilter(watched, event);
+    const TLineSeries* series = Chart().SeriesCount() > 0 ? Chart().Series(0) : nullptr;
+    if (!series || series->Count() == 0)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int step = key->modifiers() & Qt::ControlModifier ? 10 : 1;
+    const int last = series->Count() - 1;
+    const int from = keyPoint_ ? *keyPoint_ : StartingPoint();
+    switch (key->key()) {
+    case Qt::Key_Left: TraceSeriesPoint(std::max(0, from - (keyPoint_ ? step : 0))); return true;
+    case Qt::Key_Right: TraceSeriesPoint(std::min(last, from + (keyPoint_ ? step : 0))); return true;
+    case Qt::Key_Home: TraceSeriesPoint(0); return true;
+    case Qt::Key_End: TraceSeriesPoint(last); return true;
+    default: return false;
+    }
+}
+
+int TraceTool::StartingPoint() const
+{
+    const TLineSeries& series = *Chart().Series(0);
+    const AxisView view = Chart().XView();
+    const double x = tracedX_.value_or(view.ToTrue((view.lower + view.upper) / 2));
+    const double* xs = series.Points().X();
+    const int n = series.Count();
+    const int after = static_cast<int>(std::lower_bound(xs, xs + n, x) - xs);
+    if (after >= n)
+        return n - 1;
+    if (after > 0 && x - xs[after - 1] <= xs[after] - x)
+        return after - 1;
+    return after;
+}
+
+void TraceTool::TraceSeriesPoint(int index)
+{
+    keyPoint_ = index;
+    const TLineSeries& series = *Chart().Series(0);
+    Chart().BringIntoView(series.XValue(index), series.YValue(index));
+    Refresh();
+    Chart().replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TraceTool::ShowMarker()

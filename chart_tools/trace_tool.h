@@ -6,11 +6,18 @@
 #include <functional>
 #include <optional>
 
+class QEvent;
+
 class ChartReadout;
 class QCPItemTracer;
 
 // x is given to a pixel's worth of digits, y is the curve's value at that very x, in the
 // shortest text that reads back to it, so that the pair can be checked by hand.
+//
+// From the keyboard, while tracing: Left and Right move the traced point from one point
+// of the series to the next (with Ctrl, ten), Home and End to the first and the last;
+// both its coordinates are then the series' own, the view follows the point, and the
+// chart's accessible description names it. Moving the pointer takes the trace back.
 class TraceTool : public ChartTool {
     Q_OBJECT
 public:
@@ -24,14 +31,24 @@ public:
     bool Tracing() const;
     void SetTracing(bool on);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Refresh();
+    // The traced point at that index of the series, chosen from the keyboard.
+    void TraceSeriesPoint(int index);
+    // The series point from which the keys start: the one nearest the traced x, else the
+    // view's centre.
+    int StartingPoint() const;
     void ShowMarker();
     void ApplyPalette();
 
     ChartReadout& readout_;
     CurveValue curve_;
     QCPItemTracer* tracer_;
-    bool onCurve_ = false; // the marker has a place on the curve under the pointer
+    bool onCurve_ = false;          // the marker has a place on the curve under the pointer
+    std::optional<int> keyPoint_;   // the series point the keys put the trace on
+    std::optional<double> tracedX_; // where the trace last was
     QAction* action_;
 };

@@ -182,10 +182,12 @@ void TChart::RefreshDescription()
         const double pixel = view.ToTrue((view.upper - view.lower) / std::max(1, pixels));
         return QString::fromStdString(ResolutionText(view.ToTrue(axisValue), pixel, DecimalSeparator()));
     };
-    const QString text = QStringLiteral("Punkty: %1; x od %2 do %3; y od %4 do %5")
-                             .arg(points)
-                             .arg(bound(x, x.lower, area.width()), bound(x, x.upper, area.width()),
-                                  bound(y, y.lower, area.height()), bound(y, y.upper, area.height()));
+    QString text = QStringLiteral("Punkty: %1; x od %2 do %3; y od %4 do %5")
+                       .arg(points)
+                       .arg(bound(x, x.lower, area.width()), bound(x, x.upper, area.width()),
+                            bound(y, y.lower, area.height()), bound(y, y.upper, area.height()));
+    if (!descriptionDetail_.isEmpty())
+        text += QStringLiteral("; ") + descriptionDetail_;
     if (accessibleDescription() != text)
         setAccessibleDescription(text);
 }
@@ -242,6 +244,14 @@ void TChart::ApplyPalette()
         axis->setLabelColor(text);
     }
     emit PaletteChanged();
+}
+
+void TChart::SetDescriptionDetail(const QString& detail)
+{
+    if (detail == descriptionDetail_)
+        return;
+    descriptionDetail_ = detail;
+    RefreshDescription();
 }
 
 void TChart::PointerAt(std::optional<QPointF> position)

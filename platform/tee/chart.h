@@ -89,6 +89,15 @@ public:
     // The same while it is inside a plot area that has room (both sides above zero).
     std::optional<QPointF> PointerInPlotArea() const;
 
+    // Brings a point (true values) into view: where it lies outside the view, the view
+    // moves (its size kept) just so far that it shows it, as a key's move would, to be
+    // stepped back from.
+    void BringIntoView(double x, double y);
+
+    // A tool's addition to what a screen reader is told of the chart (the accessible
+    // description: the points and the ranges shown); empty for none.
+    void SetDescriptionDetail(const QString& detail);
+
     // The colours the chart draws its axes and labels in, and its face.
     QColor TextColour() const { return textColour_; }
     QColor FaceColour() const { return faceColour_; }
@@ -172,6 +181,7 @@ private:
     bool overlayChanged_ = false;
     QColor textColour_;
     QColor faceColour_;
+    QString descriptionDetail_;
 
     AxisView animationFromX_;
     AxisView animationFromY_;

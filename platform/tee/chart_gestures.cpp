@@ -142,6 +142,29 @@ void TChart::ScrollByShare(double dx, double dy)
     MoveAxesTo(ScrolledView(x, dx * (x.upper - x.lower)), ScrolledView(y, dy * (y.upper - y.lower)));
 }
 
+void TChart::BringIntoView(double x, double y)
+{
+    const auto [xView, yView] = CurrentTarget();
+    // How far, in axis units, the view must move for the value to lie inside it, with a
+    // twentieth of the view to spare.
+    auto shift = [](const AxisView& view, double value) {
+        const double at = view.ToAxis(value);
+        const double margin = (view.upper - view.lower) / 20;
+        if (at < view.lower)
+            return at - margin - view.lower;
+        if (at > view.upper)
+            return at + margin - view.upper;
+        return 0.0;
+    };
+    const double dx = std::isfinite(x) ? shift(xView, x) : 0;
+    const double dy = std::isfinite(y) ? shift(yView, y) : 0;
+    if (dx == 0 && dy == 0)
+        return;
+    Remember(ViewChange::Key);
+    zoomed_ = true;
+    MoveAxesTo(ScrolledView(xView, dx), ScrolledView(yView, dy));
+}
+
 void TChart::keyPressEvent(QKeyEvent* event)
 {
     for (const ViewKey& entry : ViewKeys())

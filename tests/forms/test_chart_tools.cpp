@@ -107,6 +107,7 @@ private slots:
     void traceReadsTheCurveAtThePointer_data();
     void traceReadsTheCurveAtThePointer();
     void traceStaysRightAfterAChangeOfView();
+    void traceWalksTheSeriesFromTheKeyboard();
     void rightClickOpensTheMenuRightDragScrolls();
     void marksShowTheirCoordinates();
     void menuRunsEveryTool_data();
@@ -203,7 +204,8 @@ void TestChartTools::traceStaysRightAfterAChangeOfView()
     const QPoint at = chart_->axisRect()->rect().center() + QPoint(37, 0);
     Hover(*chart_, at);
     QString previous = form_->Readout().Text();
-    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Right, Qt::Key_Plus, Qt::Key_Home}) {
+    // (Left, Right, Home and End move the trace itself: see the keyboard test below.)
+    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Backspace}) {
         QTest::keyClick(chart_, key);
         QTRY_VERIFY(form_->Readout().Text() != previous); // the view, and with it the read-out, has moved
         previous = form_->Readout().Text();
@@ -218,6 +220,64 @@ void TestChartTools::traceStaysRightAfterAChangeOfView()
                                                           .arg(view.ToTrue(chart_->xAxis->pixelToCoord(at.x())))
                                                           .arg(int(key))));
     }
+}
+
+void TestChartTools::traceWalksTheSeriesFromTheKeyboard()
+{
+    const TLineSeries& series = *form_->Series1;
+    const int last = series.Count() - 1;
+    auto expected = [&](int i) {
+        return QStringLiteral("x = %1   y = %2")
+            .arg(QString::fromStdString(ShortestToStr(series.XValue(i), U',')),
+                 QString::fromStdString(ShortestToStr(series.YValue(i), U',')));
+    };
+    // Without the trace the arrows scroll, as ever.
+    const QCPRange before = chart_->xAxis->range();
+    QTest::keyClick(chart_, Qt::Key_Right);
+    QVERIFY(chart_->xAxis->range().lower > before.lower);
+    QTest::keyClick(chart_, Qt::Key_Home);
+    QTRY_COMPARE(chart_->xAxis->range(), before);
+
+    QTest::keyClick(chart_, Qt::Key_T);
+    QTest::keyClick(chart_, Qt::Key_Home);
+    QCOMPARE(form_->Readout().Text(), expected(0));
+    const QCPRange still = chart_->xAxis->range();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int index;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, Qt::NoModifier, 1}, Step{Qt::Key_Right, Qt::ControlModifier, 11},
+                             Step{Qt::Key_Left, Qt::NoModifier, 10}, Step{Qt::Key_Left, Qt::ControlModifier, 0},
+                             Step{Qt::Key_Left, Qt::NoModifier, 0}, Step{Qt::Key_End, Qt::NoModifier, last},
+                             Step{Qt::Key_Right, Qt::NoModifier, last}}) {
+        QTest::keyClick(chart_, step.key, step.modifiers);
+        QCOMPARE(form_->Readout().Text(), expected(step.index));
+    }
+    QCOMPARE(chart_->xAxis->range(), still); // every point was in view: the view stayed
+    // A screen reader is told the traced point.
+    QVERIFY2(chart_->accessibleDescription().endsWith(
+                 QStringLiteral("śledzony punkt: x = %1, y = %2")
+                     .arg(QString::fromStdString(ShortestToStr(series.XValue(last), U',')),
+                          QString::fromStdString(ShortestToStr(series.YValue(last), U',')))),
+             qPrintable(chart_->accessibleDescription()));
+
+    // Zoomed in on the middle, the view follows the traced point out of it.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(chart_, Qt::Key_Plus);
+    QTest::keyClick(chart_, Qt::Key_Home);
+    QCOMPARE(form_->Readout().Text(), expected(0));
+    QTRY_VERIFY(chart_->XView().TrueLower() <= series.XValue(0) && series.XValue(0) <= chart_->XView().TrueUpper());
+    QVERIFY(chart_->YView().TrueLower() <= series.YValue(0) && series.YValue(0) <= chart_->YView().TrueUpper());
+
+    // The pointer takes the trace back, and off, the description says no more of it.
+    Hover(*chart_, chart_->axisRect()->rect().center());
+    QVERIFY(form_->Readout().Text() != expected(0));
+    QVERIFY(!chart_->accessibleDescription().contains(QStringLiteral("śledzony")));
+    QTest::keyClick(chart_, Qt::Key_End);
+    QVERIFY(chart_->accessibleDescription().contains(QStringLiteral("śledzony")));
+    QTest::keyClick(chart_, Qt::Key_T);
+    QTRY_VERIFY(!chart_->accessibleDescription().contains(QStringLiteral("śledzony")));
 }
 
 void TestChartTools::rightClickOpensTheMenuRightDragScrolls()
