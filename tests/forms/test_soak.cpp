@@ -5,9 +5,13 @@
 // KRZYWNIK_SOAK_SEED picks the session and KRZYWNIK_SOAK_ACTIONS its length; a failure
 // names both and the actions that led to it, so that it can be run again as it happened.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -59,6 +63,12 @@ const QString kIntervalMessage = QStringLiteral("Poczatek przedialu jest wiekszy
 const QString kRefusalMessage = QStringLiteral("Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.");
 const QString kOverflowMessage = QStringLiteral("Floating point overflow.");
 
+// A save that fails names the file and why.
+bool SaveFailureMessage(const QString& text)
+{
+    return text.startsWith(QStringLiteral("Nie można zapisać pliku ")) && text.endsWith('.');
+}
+
 QString FieldMessage(const char* field)
 {
     return QStringLiteral("Nieprawidlowa liczba w polu %1").arg(QLatin1String(field));
@@ -75,7 +85,8 @@ bool KnownMessage(const QString& text, const QString& caption)
 {
     if (caption == kErrorCaption)
         return text == kCoefficientMessage || text == kIntervalMessage || text == kRefusalMessage ||
-               text == FieldMessage("Edit1") || text == FieldMessage("Edit2") || text == FieldMessage("Edit3");
+               text == FieldMessage("Edit1") || text == FieldMessage("Edit2") || text == FieldMessage("Edit3") ||
+               SaveFailureMessage(text);
     if (caption == kTitle)
         return text == kOverflowMessage || text == QStringLiteral("Floating point division by zero.") ||
                text == QStringLiteral("Invalid floating point operation.") ||
@@ -426,6 +437,7 @@ private:
     void TouchReadOnly();
     void PlotOnce();
     void ChartAction();
+    void ToolAction();
     void OpenAbout();
     void ChangeLocale();
 
@@ -454,6 +466,7 @@ private:
     StallGuard* guard_ = nullptr;
     std::function<void()> afterChecks_; // an action's own checks, after the common ones
     QString context_;                   // what a failure report adds to the actions
+    QTemporaryDir files_;               // where the points are saved
 
     long plotted_ = 0;
     long overflowed_ = 0;
@@ -1044,7 +1057,7 @@ void Session::ChartAction()
         return QPoint(area.left() + dice_.Between(0, std::max(0, area.width() - 1)),
                       area.top() + dice_.Between(0, std::max(0, area.height() - 1)));
     };
-    switch (dice_.Weighted({14, 6, 3, 10, 10, 20, 6, 4, 8})) {
+    switch (dice_.Weighted({14, 6, 3, 10, 10, 20, 6, 4, 6, 8})) {
     case 0: { // a rectangle towards the lower right
         const QPoint from = inside();
         const QPoint to = from + QPoint(dice_.Between(3, std::max(3, area.width() / 2)),
@@ -1125,6 +1138,7 @@ void Session::ChartAction()
         Form2->close();
         model_.chartVisible = false;
         break;
+    case 8: ToolAction(); break;
     default: {
         // The read-out: the pointer's coordinates in the number text of the separator in force.
         const QPoint at = inside();
@@ -1133,10 +1147,15 @@ void Session::ChartAction()
                          Qt::NoModifier);
         QApplication::sendEvent(chart, &move);
         const QString readout = Form2->Readout().Text();
-        static const QRegularExpression form(QStringLiteral("^x = (\\S+)   y = (\\S+)$"));
+        // The first line: the coordinates, the trace (which may find no value in the double
+        // range) or a mark under the pointer; a tool's note may follow it.
+        static const QRegularExpression form(
+            QStringLiteral("^(?:[^:\\n]+: )?x = (\\S+)   y (?:= (\\S+)|poza zakresem liczb)(?:\\n.+)?$"));
         const QRegularExpressionMatch match = form.match(readout);
         bool readable = match.hasMatch();
         for (int i = 1; readable && i <= 2; ++i) {
+            if (i == 2 && match.captured(2).isEmpty())
+                break;
             try {
                 StrToFloat(match.captured(i).toStdString(), model_.separator);
             } catch (const Exception&) {
@@ -1146,6 +1165,75 @@ void Session::ChartAction()
         if (area.contains(at) && !readable)
             Fail(QStringLiteral("the pointer's read-out %1 is not two numbers with the separator %2")
                      .arg(Quoted(readout), Sep(model_.separator)));
+        break;
+    }
+    }
+}
+
+// The chart's tools by their keys, and the points saved where they can and cannot go.
+void Session::ToolAction()
+{
+    TChart* chart = Form2->Chart1;
+    // The tools' keys are the chart window's: it must be the active one.
+    Form2->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form2, 3000))
+        return Fail(QStringLiteral("the chart window does not become active"));
+    chart->setFocus();
+    const auto points = static_cast<qsizetype>(model_.points.size());
+    switch (dice_.Between(0, 5)) {
+    case 0:
+        Log(QStringLiteral("T: the trace on or off"));
+        QTest::keyClick(chart, Qt::Key_T);
+        break;
+    case 1:
+        Log(QStringLiteral("K: the marks on or off"));
+        QTest::keyClick(chart, Qt::Key_K);
+        break;
+    case 2: {
+        Log(QStringLiteral("Ctrl+Shift+C: copy the points"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const qsizetype lines = QGuiApplication::clipboard()->text().count(QLatin1Char('\n'));
+        if (lines != points)
+            Fail(QStringLiteral("%1 lines of points copied, not %2").arg(lines).arg(points));
+        break;
+    }
+    case 3: {
+        Log(QStringLiteral("Ctrl+C: copy the picture"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier);
+        const QSize copied = QGuiApplication::clipboard()->image().size();
+        if (copied != chart->size())
+            Fail(QStringLiteral("the copied picture is %1x%2, the chart %3x%4")
+                     .arg(copied.width())
+                     .arg(copied.height())
+                     .arg(chart->width())
+                     .arg(chart->height()));
+        break;
+    }
+    case 4: {
+        // What the save dialog hands on once a name is chosen.
+        const QString path = files_.filePath(QStringLiteral("punkty.csv"));
+        Log(QStringLiteral("save the points into %1").arg(path));
+        if (!Form2->SavePoints(path))
+            return Fail(QStringLiteral("the points could not be saved into %1").arg(path));
+        QFile file(path);
+        const qsizetype lines = file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : -1;
+        if (lines != points + 1)
+            Fail(QStringLiteral("%1 lines in the saved file, not %2 and the header").arg(lines).arg(points));
+        break;
+    }
+    default: {
+        const QString folder = files_.filePath(QStringLiteral("brak"));
+        const QString path = folder + QStringLiteral("/punkty.csv");
+        Log(QStringLiteral("save the points into a folder that is not there, %1").arg(path));
+        ExpectBox(QStringLiteral("Nie można zapisać pliku %1: katalog %2 nie istnieje.")
+                      .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)),
+                  kErrorCaption);
+        if (Form2->SavePoints(path))
+            Fail(QStringLiteral("a save into a missing folder reported success"));
+        else if (QFileInfo::exists(path))
+            Fail(QStringLiteral("a failed save left a file behind"));
         break;
     }
     }
