@@ -4,6 +4,7 @@
 #include "platform/tee/axis_ticker.h"
 #include "platform/tee/decimal_rounding.h"
 #include "platform/tee/series_plottable.h"
+#include "platform/vcl/contrast.h"
 #include "platform/vcl/decimal_separator.h"
 #include "platform/vcl/qt_colors.h"
 
@@ -26,23 +27,8 @@ constexpr int kLayoutPasses = 4;
 // The face the chart keeps when the palette's would not do.
 const QColor kLightFace(0xF0, 0xF0, 0xF0);
 
-// Contrast the chart keeps: text against its background, the line against it.
-constexpr double kTextContrast = 4.5;
+// Contrast the chart keeps for the line against its face (text wants kTextContrast).
 constexpr double kLineContrast = 3.0;
-
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double Luminance(const QColor& colour)
-{
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 } // namespace
 

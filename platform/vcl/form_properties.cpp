@@ -7,6 +7,9 @@
 #include <QVariant>
 #include <QWidget>
 #include <cstdlib>
+#include <utility>
+
+#include "platform/vcl/contrast.h"
 
 namespace {
 
@@ -23,6 +26,11 @@ void ApplyBackground(QWidget* widget)
     widget->setAutoFillBackground(true);
 }
 
+// The light grounds a field keeps where the palette's would not let its fixed text
+// colour be read: a field's white, the button face of a light scheme.
+const QColor kLightBase(Qt::white);
+const QColor kLightFace(0xF0, 0xF0, 0xF0);
+
 void ApplyTextColour(QWidget* widget)
 {
     const QVariant value = widget->property("fontColor");
@@ -32,6 +40,17 @@ void ApplyTextColour(QWidget* widget)
     QPalette palette = widget->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, colour);
+    // The form's colours were chosen for light fields. Under a scheme whose fields are
+    // dark the field takes a light ground of its own, as the chart keeps its light face;
+    // under a light scheme nothing changes.
+    const std::pair<QPalette::ColorRole, QColor> grounds[] = {{QPalette::Base, kLightBase},
+                                                              {QPalette::Button, kLightFace}};
+    for (const auto& [ground, light] : grounds)
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor shown = palette.color(group, ground);
+            if (Contrast(colour, shown) < kTextContrast && Contrast(colour, light) > Contrast(colour, shown))
+                palette.setColor(group, ground, light);
+        }
     widget->setPalette(palette);
 }
 

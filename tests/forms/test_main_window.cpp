@@ -1,5 +1,6 @@
 // The main window as a user drives it: degree and grid, accuracy and step, the interval
 // fields' keys, and the errors their texts raise.
+#include <QHeaderView>
 #include <QtTest>
 #include <cfloat>
 
@@ -10,6 +11,7 @@
 #include "platform/vcl/decimal_separator.h"
 #include "platform/vcl/fonts.h"
 #include "tests/forms/window_fixture.h"
+#include "tests/platform/tee/chart_pictures.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/user_locale.h"
 
@@ -19,6 +21,67 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase() { StartWindows(); }
     void init() { ResetWindows(); }
+
+    void fixedColoursReadableUnderAnyPalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light, as designed") << false;
+        QTest::newRow("dark") << true;
+    }
+    void fixedColoursReadableUnderAnyPalette()
+    {
+        QFETCH(bool, dark);
+        const QPalette saved = QApplication::palette();
+        QPalette scheme = saved;
+        if (dark) {
+            // Fusion's dark scheme, as desktops give it.
+            const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a);
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                scheme.setColor(group, QPalette::Window, window);
+                scheme.setColor(group, QPalette::Button, window);
+                scheme.setColor(group, QPalette::Base, base);
+                scheme.setColor(group, QPalette::AlternateBase, window);
+                for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    scheme.setColor(group, text, Qt::white);
+            }
+        }
+        QApplication::setPalette(scheme);
+        {
+            TForm1 form; // made under the scheme, as at start-up
+            form.StringGrid1->SetCells(0, 0, "x^0");
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            struct Field {
+                QWidget* widget;
+                QRect text; // where the text stands
+                QPoint ground;
+            };
+            QHeaderView* header = form.StringGrid1->horizontalHeader();
+            const int section = header->sectionSize(0);
+            auto edit = [](QWidget* field) {
+                return Field{field, field->rect().adjusted(2, 2, -2, -2),
+                             QPoint(field->width() - 5, field->height() / 2)};
+            };
+            for (const Field& field : {edit(form.Edit1), edit(form.Edit2), edit(form.Edit3), edit(form.Edit4),
+                                       Field{header, QRect(1, 1, section - 8, header->height() - 4),
+                                             QPoint(section - 5, header->height() / 2)}}) {
+                const QImage image = field.widget->grab().toImage();
+                const QColor ground = image.pixelColor(field.ground);
+                const QColor colour = field.widget->property("fontColor").isValid()
+                                          ? field.widget->property("fontColor").value<QColor>()
+                                          : form.StringGrid1->property("fontColor").value<QColor>();
+                // 4.5:1, or what the form's own colour has on white where that is less (its red).
+                const double wanted = std::min(4.5, Contrast(colour, Qt::white)) - 0.05;
+                QVERIFY2(StrongestContrast(image, field.text, ground) >= wanted,
+                         qPrintable(field.widget->objectName() + QStringLiteral(" on ") + ground.name()));
+                if (!dark) { // as designed: the scheme's own grounds
+                    const QPalette::ColorRole role = field.widget == header ? QPalette::Button : QPalette::Base;
+                    QCOMPARE(field.widget->palette().color(role), scheme.color(role));
+                }
+            }
+        }
+        QApplication::setPalette(saved);
+    }
 
     void startsAsDesigned()
     {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/tee/chart.h"
+#include "platform/vcl/contrast.h"
 #include "platform/vcl/qt_colors.h"
 
 #include <QFontMetrics>
@@ -74,20 +75,6 @@ inline std::vector<QRect> LabelBoxes(const QCPAxis& axis)
                                size.height());
     }
     return boxes;
-}
-
-// Relative luminance and contrast ratio as the accessibility guidelines (WCAG 2) define them.
-inline double Luminance(const QColor& colour)
-{
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-inline double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The strongest contrast any pixel of the area has against the background colour.
