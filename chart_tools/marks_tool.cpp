@@ -1,12 +1,17 @@
 // Marking the curve's characteristic points, and reading them under the pointer.
 #include "chart_tools/marks_tool.h"
 
+#include "chart_tools/curve_pixels.h"
 #include "chart_tools/readout.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/decimal_separator.h"
 
 #include <QAction>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <optional>
 
 #include <cmath>
 
@@ -18,6 +23,52 @@ constexpr double kMarkReach = 6;
 constexpr double kMarkSize = 7;
 // Significant digits of a mark's label; the read-out gives them all on hover.
 constexpr int kMarkLabelDigits = 6;
+// Room between a label's text and the edge of its ground, and between label and square.
+const QMargins kLabelPadding(2, 0, 2, 0);
+constexpr double kLabelGap = 2;
+// The labels' ground: the chart's face, a little transparent, so that the curve beneath
+// shows through without thinning the text.
+constexpr int kLabelGroundAlpha = 215;
+
+// Where a label may stand about its square.
+enum class Side { Above, Below, Right, Left };
+
+// The sides tried, the likeliest first: a maximum's label above it, a minimum's below,
+// a root's beside it.
+std::vector<Side> SidesFor(const QString& kind)
+{
+    if (kind == QLatin1String("maksimum"))
+        return {Side::Above, Side::Right, Side::Left, Side::Below};
+    if (kind == QLatin1String("minimum"))
+        return {Side::Below, Side::Right, Side::Left, Side::Above};
+    return {Side::Right, Side::Left, Side::Above, Side::Below};
+}
+
+// The box [start, start + length] moved to lie within [low, high], as long as it still
+// reaches across centre +- half (the square's side it stands at).
+double Slide(double start, double length, double low, double high, double centre, double half)
+{
+    if (length < 2 * half)
+        return start;
+    start = std::max(std::min(start, high - length), low);
+    return std::clamp(start, centre + half - length, centre - half);
+}
+
+// The label's box on that side of a square centred at the dot, slid along that side as
+// far as it takes to stay inside the area.
+QRectF LabelBox(QPointF dot, QSizeF size, Side side, const QRectF& area)
+{
+    const double half = kMarkSize / 2;
+    const double reach = half + kLabelGap;
+    if (side == Side::Above || side == Side::Below) {
+        const double left = Slide(dot.x() - size.width() / 2, size.width(), area.left(), area.right(), dot.x(), half);
+        const double top = side == Side::Above ? dot.y() - reach - size.height() : dot.y() + reach;
+        return QRectF(left, top, size.width(), size.height());
+    }
+    const double top = Slide(dot.y() - size.height() / 2, size.height(), area.top(), area.bottom(), dot.y(), half);
+    const double left = side == Side::Right ? dot.x() + reach : dot.x() - reach - size.width();
+    return QRectF(left, top, size.width(), size.height());
+}
 
 } // namespace
 
@@ -25,7 +76,9 @@ MarksTool::MarksTool(TChart& chart, ChartReadout& readout) : ChartTool(chart, Me
 {
     action_ = AddAction(QStringLiteral("Punkty charakterystyczne"), QKeySequence(Qt::Key_K), true);
     action_->setVisible(false); // until the owner gives marks to show
-    connect(action_, &QAction::toggled, this, [this] {
+    connect(action_, &QAction::toggled, this, [this](bool on) {
+        // Room in the view for the squares at the data's extremes.
+        Chart().SetDataPadding(on ? static_cast<int>(kMarkSize) : 0);
         ShowMarks();
         Chart().replot(QCustomPlot::rpQueuedReplot);
     });
@@ -115,6 +168,8 @@ void MarksTool::ShowMarks()
         note_ = std::move(set.note);
     }
     const QColor colour = Chart().TextColour();
+    QColor ground = Chart().FaceColour();
+    ground.setAlpha(kLabelGroundAlpha);
     const char32_t separator = DecimalSeparator();
     for (const Mark& mark : marks_) {
         auto* dot = new QCPItemTracer(&Chart());
@@ -124,10 +179,10 @@ void MarksTool::ShowMarks()
         dot->setBrush(QBrush(colour));
         auto* label = new QCPItemText(&Chart());
         label->setColor(colour);
-        label->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        label->position->setParentAnchor(dot->position);
+        label->setBrush(QBrush(ground));
+        label->setPadding(kLabelPadding);
+        label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->position->setType(QCPItemPosition::ptAbsolute);
-        label->position->setCoords(0, -kMarkSize);
         label->setText(QStringLiteral("(%1; %2)")
                            .arg(QString::fromStdString(FloatToStrDigits(mark.x, kMarkLabelDigits, separator)),
                                 QString::fromStdString(FloatToStrDigits(mark.y, kMarkLabelDigits, separator))));
@@ -140,6 +195,50 @@ void MarksTool::ShowMarks()
 void MarksTool::PlaceMarks()
 {
     // The axes hold true values in units that change with the view.
-    for (std::size_t i = 0; i < dots_.size(); ++i)
+    std::vector<QPointF> at;
+    for (std::size_t i = 0; i < dots_.size(); ++i) {
         dots_[i]->position->setCoords(Chart().XScale().ToAxis(marks_[i].x), Chart().YScale().ToAxis(marks_[i].y));
+        at.emplace_back(Chart().XScale().PixelOf(marks_[i].x), Chart().YScale().PixelOf(marks_[i].y));
+    }
+    if (labels_.empty())
+        return;
+
+    // Each label on the side of its square that overlaps nothing (another label, a square,
+    // the read-out's corner, the plot area's edges) and covers the least of the curve; a
+    // label with no such side is left out, its square and its hover stay. A pixel inside
+    // the plot area all round: the labels land on whole pixels.
+    const QRectF area = QRectF(Chart().axisRect()->rect()).adjusted(1, 1, -1, -1);
+    const std::vector<QPointF> curve = CurvePixels(Chart());
+    std::vector<QRectF> taken = {readout_.Box()};
+    for (const QPointF& dot : at)
+        taken.emplace_back(dot.x() - kMarkSize / 2 - 1, dot.y() - kMarkSize / 2 - 1, kMarkSize + 2, kMarkSize + 2);
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        QCPItemText* label = labels_[i];
+        // Measured as the label measures itself when drawn.
+        const QRect text = QFontMetrics(label->font())
+                               .boundingRect(0, 0, 0, 0, Qt::TextDontClip | label->textAlignment(), label->text());
+        const QSizeF size =
+            text.adjusted(-kLabelPadding.left(), -kLabelPadding.top(), kLabelPadding.right(), kLabelPadding.bottom())
+                .size();
+        std::optional<QRectF> best;
+        int fewest = 0;
+        for (Side side : SidesFor(marks_[i].kind)) {
+            const QRectF box = LabelBox(at[i], size, side, area);
+            if (!area.contains(box) ||
+                std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(box); }))
+                continue;
+            const int covered = CountInside(curve, box);
+            if (!best || covered < fewest) {
+                best = box;
+                fewest = covered;
+            }
+        }
+        label->setVisible(best.has_value());
+        if (best) {
+            // On whole pixels, where the label draws its box.
+            const QPointF corner(std::ceil(best->left()), std::ceil(best->top()));
+            label->position->setCoords(corner);
+            taken.push_back(QRectF(corner, size));
+        }
+    }
 }

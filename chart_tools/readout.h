@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <array>
@@ -32,6 +34,12 @@ public:
     // Whether that source's text is shown (for the pointer's sources: as the one of them).
     bool Shows(Source source) const;
 
+    // The room the read-out keeps in its corner of the plot area, in the chart's pixels:
+    // what its text takes, and at the least what the pointer's coordinates take, whether
+    // shown or not, so that what keeps clear of it (the marks' labels) need not move as
+    // the pointer comes and goes.
+    QRectF Box() const;
+
 signals:
     // Another source's text is shown now, or none.
     void ShownChanged();
@@ -39,9 +47,15 @@ signals:
 private:
     void Show();
     void ApplyPalette();
+    // The corner of the plot area where the read-out covers the fewest of the curve's
+    // points; the one it has while no other is better.
+    void ChooseCorner();
+    QSizeF ReservedSize() const;
+    QRectF BoxAt(int corner) const;
 
     TChart& chart_;
     QCPItemText* item_;
     std::array<QString, 4> texts_;
     int shown_ = -1;
+    int corner_ = 0; // upper right, upper left, lower right, lower left
 };

@@ -196,7 +196,25 @@ std::pair<AxisView, AxisView> TChart::DataViews() const
             y.upper = std::max(y.upper, values.upper);
         }
     }
-    return {x.Empty() ? XView() : DataView(x.lower, x.upper), y.Empty() ? YView() : DataView(y.lower, y.upper)};
+    // Widened so that the outermost points lie the padding inside the plot area, as far as
+    // the double range allows.
+    const QRect area = axisRect()->rect();
+    auto padded = [this](const AxisView& view, int pixels) {
+        if (dataPadding_ <= 0 || pixels <= 4 * dataPadding_)
+            return view;
+        const double extra = (view.upper - view.lower) * dataPadding_ / (pixels - 2.0 * dataPadding_);
+        return FittedView(view.lower - extra, view.upper + extra, view.exponent);
+    };
+    return {x.Empty() ? XView() : padded(DataView(x.lower, x.upper), area.width()),
+            y.Empty() ? YView() : padded(DataView(y.lower, y.upper), area.height())};
+}
+
+void TChart::SetDataPadding(int pixels)
+{
+    if (pixels == dataPadding_)
+        return;
+    dataPadding_ = pixels;
+    SeriesChanged(); // the views that follow the data take it up
 }
 
 void TChart::changeEvent(QEvent* event)

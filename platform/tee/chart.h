@@ -94,6 +94,10 @@ public:
     // stepped back from.
     void BringIntoView(double x, double y);
 
+    // Room, in pixels, that the views following the data leave between the outermost
+    // points and the plot area's edges (for what a tool draws on them); 0 unless set.
+    void SetDataPadding(int pixels);
+
     // A tool's addition to what a screen reader is told of the chart (the accessible
     // description: the points and the ranges shown); empty for none.
     void SetDescriptionDetail(const QString& detail);
@@ -182,6 +186,7 @@ private:
     QColor textColour_;
     QColor faceColour_;
     QString descriptionDetail_;
+    int dataPadding_ = 0;
 
     AxisView animationFromX_;
     AxisView animationFromY_;

@@ -25,6 +25,7 @@
 
 #include <bit>
 #include <charconv>
+#include <vector>
 #if !defined(_WIN32)
 #include <unistd.h>
 #endif
@@ -110,6 +111,9 @@ private slots:
     void traceWalksTheSeriesFromTheKeyboard();
     void rightClickOpensTheMenuRightDragScrolls();
     void marksShowTheirCoordinates();
+    void marksLabelsKeepClear_data();
+    void marksLabelsKeepClear();
+    void readoutTakesAFreeCorner();
     void menuRunsEveryTool_data();
     void menuRunsEveryTool();
     void pictureOut();
@@ -385,6 +389,102 @@ void TestChartTools::marksShowTheirCoordinates()
     tool->trigger();
     QVERIFY(form_->Marks().Marking());
     QTRY_COMPARE(form_->Readout().Text(), QStringLiteral("Wielomian zerowy"));
+}
+
+void TestChartTools::marksLabelsKeepClear_data()
+{
+    QTest::addColumn<std::vector<double>>("coefficients");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QSize>("size");
+    const std::vector<double> chebyshev = {64, 0, -112, 0, 56, 0, -7, 0};
+    QTest::newRow("T7, designed size") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(531, 339);
+    QTest::newRow("T7, 320x240") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(320, 240);
+    QTest::newRow("T7, large") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(1000, 700);
+    QTest::newRow("a cubic on 0..200") << std::vector<double>{0.000123, -0.0456, 2.5, -13.7} << 0.0 << 200.0 << 0.1
+                                       << QSize(531, 339);
+    QTest::newRow("2x^3 - x + 5") << std::vector<double>{2, 0, -1, 5} << -10.0 << 10.0 << 0.1 << QSize(531, 339);
+    QTest::newRow("dense: T7 small") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(200, 150);
+}
+
+// Every label shown stands clear of the others, of every square, of the read-out's corner
+// and of the plot area's edges; every square is whole inside the plot area.
+void TestChartTools::marksLabelsKeepClear()
+{
+    QFETCH(std::vector<double>, coefficients);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, step);
+    QFETCH(QSize, size);
+    form_->Series1->Clear();
+    Walk(coefficients, from, to, step, [&](double x, double y) { form_->Series1->AddXY(x, y, "", clBlue); });
+    form_->ShowCurve(coefficients, from, to);
+    form_->resize(size);
+    form_->Marks().SetMarking(true);
+    QTRY_COMPARE(chart_->size(), size);
+    const QImage picture = chart_->toPixmap().toImage(); // laid out and drawn at this size
+    QVERIFY(!picture.isNull());
+
+    const QRectF area = chart_->axisRect()->rect();
+    std::vector<QRectF> squares, labels;
+    int marks = 0;
+    for (int i = 0; i < chart_->itemCount(); ++i) {
+        if (auto* dot = qobject_cast<QCPItemTracer*>(chart_->item(i)); dot && dot->style() == QCPItemTracer::tsSquare) {
+            const QPointF at = dot->position->pixelPosition();
+            squares.emplace_back(at.x() - dot->size() / 2, at.y() - dot->size() / 2, dot->size(), dot->size());
+            ++marks;
+        } else if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i));
+                   text && text->visible() && text->text().startsWith('(')) {
+            labels.push_back(QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()));
+        }
+    }
+    QVERIFY(marks > 0);
+    QVERIFY2(labels.size() * 2 >= squares.size() || size.width() < 300,
+             qPrintable(QStringLiteral("%1 labels for %2 marks").arg(labels.size()).arg(marks)));
+    const QRectF readout = form_->Readout().Box();
+    for (const QRectF& square : squares)
+        QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(square), "a square cut by the plot area's edge");
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QVERIFY2(area.contains(labels[i]),
+                 qPrintable(QStringLiteral("a label beyond the plot area: %1,%2 %3x%4 in %5,%6 %7x%8")
+                                .arg(labels[i].x())
+                                .arg(labels[i].y())
+                                .arg(labels[i].width())
+                                .arg(labels[i].height())
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
+        QVERIFY2(!labels[i].intersects(readout), "a label under the read-out");
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(!labels[i].intersects(labels[j]), "two labels over one another");
+        for (const QRectF& square : squares)
+            QVERIFY2(!labels[i].intersects(square), "a label over a square");
+    }
+    form_->Marks().SetMarking(false);
+}
+
+void TestChartTools::readoutTakesAFreeCorner()
+{
+    // A rising line ends in the upper right corner, where the read-out stands by default.
+    form_->Series1->Clear();
+    for (int i = 0; i <= 1000; ++i)
+        form_->Series1->AddXY(i, i, "", clBlue);
+    Hover(*chart_, chart_->axisRect()->rect().center());
+    QTRY_VERIFY(!form_->Readout().Text().isEmpty());
+    chart_->replot();
+    const std::vector<QPointF> curve = [this] {
+        std::vector<QPointF> pixels;
+        for (int i = 0; i <= 1000; ++i)
+            pixels.emplace_back(chart_->XScale().PixelOf(i), chart_->YScale().PixelOf(i));
+        return pixels;
+    }();
+    const QRectF box = form_->Readout().Box();
+    const QRectF area = chart_->axisRect()->rect();
+    QVERIFY(box.width() > 0 && area.contains(box));
+    for (const QPointF& p : curve)
+        QVERIFY2(!box.contains(p), "the read-out covers the curve");
 }
 
 void TestChartTools::menuRunsEveryTool_data()
