@@ -75,6 +75,7 @@ QRectF ChartReadout::Box() const
 
 void ChartReadout::ChooseCorner()
 {
+    reserved_ = ReservedSize();
     const std::vector<QPointF> curve = CurvePixels(chart_);
     int best = corner_;
     int fewest = CountInside(curve, BoxAt(corner_));
@@ -125,6 +126,11 @@ void ChartReadout::Show()
         item_->setText(text);
         item_->setVisible(!lines.isEmpty());
         chart_.OverlayChanged();
+        // A text longer than the room kept for it (a mark's full coordinates) widens the
+        // room, and what keeps clear of it moves at the next layout.
+        const QSizeF needed = ReservedSize();
+        if (needed.width() > reserved_.width() || needed.height() > reserved_.height())
+            chart_.replot(QCustomPlot::rpQueuedReplot);
     }
     if (first != shown_) {
         shown_ = first;

@@ -462,6 +462,23 @@ void TestChartTools::marksLabelsKeepClear()
         for (const QRectF& square : squares)
             QVERIFY2(!labels[i].intersects(square), "a label over a square");
     }
+
+    // Hovering a mark gives its full coordinates, a longer text: the labels make room.
+    Hover(*chart_, squares.front().center().toPoint());
+    QVERIFY(form_->Readout().Text().contains(QStringLiteral(": x = ")));
+    chart_->replot();
+    QCPItemText* readoutItem = nullptr;
+    for (int i = 0; i < chart_->itemCount(); ++i)
+        if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i)); text && text->layer() == chart_->layer(TChart::kPointerLayer))
+            readoutItem = text;
+    QVERIFY(readoutItem && readoutItem->visible());
+    const QRectF shown(readoutItem->topLeft->pixelPosition(), readoutItem->bottomRight->pixelPosition());
+    for (int i = 0; i < chart_->itemCount(); ++i)
+        if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i));
+            text && text->visible() && text->text().startsWith('('))
+            QVERIFY2(!shown.intersects(QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())),
+                     qPrintable(QStringLiteral("the read-out %1 over the label %2").arg(form_->Readout().Text(), text->text())));
+    Hover(*chart_, QPoint(-1, -1));
     form_->Marks().SetMarking(false);
 }
 
