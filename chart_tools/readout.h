@@ -57,6 +57,6 @@ private:
     QCPItemText* item_;
     std::array<QString, 4> texts_;
     int shown_ = -1;
-    int corner_ = 0;   // upper right, upper left, lower right, lower left
+    int corner_ = 0;  // upper right, upper left, lower right, lower left
     QSizeF reserved_; // the room kept at the last layout
 };

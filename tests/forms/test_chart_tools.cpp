@@ -466,18 +466,23 @@ void TestChartTools::marksLabelsKeepClear()
     // Hovering a mark gives its full coordinates, a longer text: the labels make room.
     Hover(*chart_, squares.front().center().toPoint());
     QVERIFY(form_->Readout().Text().contains(QStringLiteral(": x = ")));
-    chart_->replot();
     QCPItemText* readoutItem = nullptr;
     for (int i = 0; i < chart_->itemCount(); ++i)
-        if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i)); text && text->layer() == chart_->layer(TChart::kPointerLayer))
+        if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i));
+            text && text->layer() == chart_->layer(TChart::kPointerLayer))
             readoutItem = text;
     QVERIFY(readoutItem && readoutItem->visible());
-    const QRectF shown(readoutItem->topLeft->pixelPosition(), readoutItem->bottomRight->pixelPosition());
-    for (int i = 0; i < chart_->itemCount(); ++i)
-        if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i));
-            text && text->visible() && text->text().startsWith('('))
-            QVERIFY2(!shown.intersects(QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())),
-                     qPrintable(QStringLiteral("the read-out %1 over the label %2").arg(form_->Readout().Text(), text->text())));
+    // The label the read-out lies over, once the chart has been drawn again; none.
+    auto covered = [&] {
+        const QRectF shown(readoutItem->topLeft->pixelPosition(), readoutItem->bottomRight->pixelPosition());
+        for (int i = 0; i < chart_->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i));
+                text && text != readoutItem && text->visible() && text->text().startsWith('(') &&
+                shown.intersects(QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())))
+                return text->text();
+        return QString();
+    };
+    QTRY_VERIFY2(covered().isEmpty(), qPrintable(form_->Readout().Text() + QStringLiteral(" over ") + covered()));
     Hover(*chart_, QPoint(-1, -1));
     form_->Marks().SetMarking(false);
 }
