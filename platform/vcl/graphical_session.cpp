@@ -38,6 +38,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
         previousHandler(type, context, message);
 }
 
+#if !defined(_WIN32)
 // The platform Qt will start: its -platform option (or --platform, as Qt also reads it)
 // before QT_QPA_PLATFORM.
 QByteArray ChosenPlatform(int argc, char** argv)
@@ -49,6 +50,7 @@ QByteArray ChosenPlatform(int argc, char** argv)
     }
     return qgetenv("QT_QPA_PLATFORM");
 }
+#endif
 
 } // namespace
 
