@@ -36,6 +36,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     connect(plot, &QShortcut::activated, this, &TForm1::BitBtn1Click);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Image1Click);
+    connect(StringGrid1, &TStringGrid::PasteAsked, this, &TForm1::StringGrid1Paste);
+    connect(StringGrid1, &TStringGrid::CopyAsked, this, &TForm1::StringGrid1Copy);
 }
 
 // The window's own name for the core's power; the step and the walk call the core directly.

@@ -21,6 +21,10 @@ public slots:
     void Edit4KeyDown(quint16& Key, Qt::KeyboardModifiers Shift);
     void BitBtn1Click();
     void Image1Click();
+    // Ctrl+V and Ctrl+C on the grid: a row of coefficients or a polynomial written out
+    // from the clipboard, and the row to it.
+    void StringGrid1Paste();
+    void StringGrid1Copy();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -30,6 +34,7 @@ private:
     double Power(int k, double base) const;
     void ShowStep();
     void PlotCommand();
+    void PasteCoefficients();
 
     std::int32_t Order = 0;
     double X = 0;

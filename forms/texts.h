@@ -49,4 +49,27 @@ inline QString WriteFailed(const QString& why)
     return QStringLiteral("nie udało się zapisać danych (może brak miejsca na dysku): %1").arg(why);
 }
 
+// Coefficients pasted into the grid.
+inline const QString kNothingToPaste = QStringLiteral("Schowek nie zawiera współczynników.");
+inline QString PastedNotANumber(const QString& text)
+{
+    return QStringLiteral("Nieprawidłowa liczba we wklejonym tekście: %1").arg(text);
+}
+inline QString PastedBadTerm(const QString& text)
+{
+    return QStringLiteral("Nie można odczytać wyrazu wielomianu: %1").arg(text);
+}
+inline QString PastedPowerTooHigh(const QString& text)
+{
+    return QStringLiteral("Najwyższa potęga to x^7: %1").arg(text);
+}
+inline QString PastedPowerTwice(const QString& text)
+{
+    return QStringLiteral("Ta potęga występuje dwukrotnie: %1").arg(text);
+}
+inline QString TooManyPasted(int count, int room)
+{
+    return QStringLiteral("Za dużo współczynników: %1, a od bieżącej komórki mieści się %2.").arg(count).arg(room);
+}
+
 } // namespace texts

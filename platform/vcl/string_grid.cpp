@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStyledItemDelegate>
@@ -288,6 +289,21 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
 void TStringGrid::SetCells(int col, int row, std::string_view utf8)
 {
     SetCells(col, row, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        emit PasteAsked();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        emit CopyAsked();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event)

@@ -49,7 +49,14 @@ public:
     void SetCells(int col, int row, std::string_view utf8);
     void SetCells(int col, int row, const char* utf8) { SetCells(col, row, std::string_view(utf8)); }
 
+signals:
+    // Ctrl+V or Ctrl+C (the system's keys for them) on the grid itself, not in a cell's
+    // editor: the window decides what they do.
+    void PasteAsked();
+    void CopyAsked();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab run round the cells of row 1 (the table view wraps them) and keep
     // the focus in the grid even where the view would hand it on, as with a single column.
     // Ctrl+Tab and Ctrl+Shift+Tab are the ways out.

@@ -1,5 +1,6 @@
 // The main window as a user drives it: degree and grid, accuracy and step, the interval
 // fields' keys, and the errors their texts raise.
+#include <QClipboard>
 #include <QHeaderView>
 #include <QtTest>
 #include <cfloat>
@@ -81,6 +82,73 @@ private slots:
             }
         }
         QApplication::setPalette(saved);
+    }
+
+    void pasteAndCopyInTheGrid_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<uint>("separator");
+        QTest::addColumn<int>("degree");        // before
+        QTest::addColumn<int>("column");        // the current cell
+        QTest::addColumn<QStringList>("cells"); // after: every cell, x^degree first
+        QTest::addColumn<QString>("error");     // the box's text, or empty
+        QTest::newRow("a spreadsheet row, comma")
+            << "1\t-2,5\t0,125\n"
+            << uint(U',') << 0 << 0 << QStringList{"1", "-2,5", "0,125"} << QString();
+        QTest::newRow("semicolons, point, from the second cell")
+            << "3;4.5" << uint(U'.') << 3 << 1 << QStringList{"", "3", "4.5", ""} << QString();
+        QTest::newRow("a polynomial") << "x^3 - 4x + 1" << uint(U'.') << 1 << 1 << QStringList{"1", "0", "-4", "1"}
+                                      << QString();
+        QTest::newRow("a polynomial with a comma")
+            << "2x^2+0,5x-3" << uint(U',') << 5 << 0 << QStringList{"2", "0,5", "-3"} << QString();
+        QTest::newRow("-x^7 + 1") << "-x^7 + 1" << uint(U'.') << 0 << 0
+                                  << QStringList{"-1", "0", "0", "0", "0", "0", "0", "1"} << QString();
+        QTest::newRow("the other separator") << "1,5\t2" << uint(U'.') << 1 << 0 << QStringList{"", ""}
+                                             << QStringLiteral("Nieprawidłowa liczba we wklejonym tekście: 1,5");
+        QTest::newRow("too many") << "1 2 3 4 5 6 7" << uint(U'.') << 2 << 2 << QStringList{"", "", ""}
+                                  << QStringLiteral("Za dużo współczynników: 7, a od bieżącej komórki mieści się 6.");
+        QTest::newRow("x^8") << "x^8 + 1" << uint(U'.') << 0 << 0 << QStringList{""}
+                             << QStringLiteral("Najwyższa potęga to x^7: x^8");
+        QTest::newRow("nothing") << " " << uint(U'.') << 0 << 0 << QStringList{""}
+                                 << QStringLiteral("Schowek nie zawiera współczynników.");
+    }
+    void pasteAndCopyInTheGrid()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(uint, separator);
+        QFETCH(int, degree);
+        QFETCH(int, column);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, error);
+        Form1->UpDown1->setPosition(degree);
+        Form1->UpDown1Click();
+        // After the new columns: a new widget's locale event has the separator read anew.
+        SetDecimalSeparator(static_cast<char32_t>(separator));
+        TStringGrid* grid = Form1->StringGrid1;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        QGuiApplication::clipboard()->setText(clipboard);
+        // Only where a box is due: a reader left waiting would take the next test's box.
+        if (error.isEmpty()) {
+            QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            const auto seen = ReadNextBox();
+            QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(seen->shown);
+            QCOMPARE(seen->text, error);
+            QCOMPARE(seen->caption, QStringLiteral("Blad"));
+        }
+        QStringList now;
+        for (int col = 0; col < grid->colCount(); ++col)
+            now << grid->Cells(col, 1);
+        QCOMPARE(now, cells);
+        QCOMPARE(Form1->UpDown1->position(), static_cast<int>(cells.size()) - 1);
+        QCOMPARE(grid->Cells(0, 0), QStringLiteral("x^%1").arg(cells.size() - 1));
+
+        // Ctrl+C gives the row back, tab-separated; in a cell's editor the keys are the editor's.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), cells.join(QLatin1Char('\t')) + QLatin1Char('\n'));
     }
 
     void startsAsDesigned()
