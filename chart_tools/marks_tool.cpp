@@ -35,12 +35,13 @@ enum class Side { Above, Below, Right, Left };
 
 // The sides tried, the likeliest first: a maximum's label above it, a minimum's below,
 // a root's beside it.
-std::vector<Side> SidesFor(const QString& kind)
+std::vector<Side> SidesFor(MarksTool::Shape shape)
 {
-    if (kind == QLatin1String("maksimum"))
-        return {Side::Above, Side::Right, Side::Left, Side::Below};
-    if (kind == QLatin1String("minimum"))
-        return {Side::Below, Side::Right, Side::Left, Side::Above};
+    switch (shape) {
+    case MarksTool::Shape::Maximum: return {Side::Above, Side::Right, Side::Left, Side::Below};
+    case MarksTool::Shape::Minimum: return {Side::Below, Side::Right, Side::Left, Side::Above};
+    case MarksTool::Shape::Root: break;
+    }
     return {Side::Right, Side::Left, Side::Above, Side::Below};
 }
 
@@ -222,7 +223,7 @@ void MarksTool::PlaceMarks()
                 .size();
         std::optional<QRectF> best;
         int fewest = 0;
-        for (Side side : SidesFor(marks_[i].kind)) {
+        for (Side side : SidesFor(marks_[i].shape)) {
             const QRectF box = LabelBox(at[i], size, side, area);
             if (!area.contains(box) ||
                 std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(box); }))

@@ -18,10 +18,14 @@ class MarksTool : public ChartTool {
 public:
     MarksTool(TChart& chart, ChartReadout& readout);
 
+    // What a mark is, for where its label goes: above a maximum, below a minimum,
+    // beside a root.
+    enum class Shape { Root, Minimum, Maximum };
     struct Mark {
         double x;
         double y;
-        QString kind; // "pierwiastek", "minimum", "maksimum"
+        QString kind; // its name in the read-out: "pierwiastek", "minimum", "maksimum"
+        Shape shape = Shape::Root;
     };
     struct MarkSet {
         std::vector<Mark> marks;

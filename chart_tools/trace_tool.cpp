@@ -119,10 +119,11 @@ bool TraceTool::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const int step = key->modifiers() & Qt::ControlModifier ? 10 : 1;
     const int last = series->Count() - 1;
-    const int from = keyPoint_ ? *keyPoint_ : StartingPoint();
+    // The first arrow puts the trace on the series point nearest it; the next ones step.
+    auto stepped = [&](int by) { return keyPoint_ ? std::clamp(*keyPoint_ + by, 0, last) : StartingPoint(); };
     switch (key->key()) {
-    case Qt::Key_Left: TraceSeriesPoint(std::max(0, from - (keyPoint_ ? step : 0))); return true;
-    case Qt::Key_Right: TraceSeriesPoint(std::min(last, from + (keyPoint_ ? step : 0))); return true;
+    case Qt::Key_Left: TraceSeriesPoint(stepped(-step)); return true;
+    case Qt::Key_Right: TraceSeriesPoint(stepped(step)); return true;
     case Qt::Key_Home: TraceSeriesPoint(0); return true;
     case Qt::Key_End: TraceSeriesPoint(last); return true;
     default: return false;

@@ -83,7 +83,10 @@ void TForm2::ShowCurve(std::vector<double> coefficients, double from, double to)
                                                                      : texts::kMaximum;
             if (point.kind == CurvePoint::Kind::Root && point.multiplicity > 1)
                 kind = texts::MultipleRoot(point.multiplicity);
-            set.marks.push_back({point.x, point.y, kind});
+            const MarksTool::Shape shape = point.kind == CurvePoint::Kind::Root      ? MarksTool::Shape::Root
+                                           : point.kind == CurvePoint::Kind::Minimum ? MarksTool::Shape::Minimum
+                                                                                     : MarksTool::Shape::Maximum;
+            set.marks.push_back({point.x, point.y, kind, shape});
         }
         if (found.zeroPolynomial)
             set.note = texts::kZeroPolynomialNote;

@@ -2,10 +2,14 @@
 # Started where no window can be shown, the program says so in one line and ends with status 1.
 # Usage: no_display.sh PROGRAM [ARGUMENT...]   (the command that starts the program)
 set -u
+wrapper=
 err=$(mktemp)
-trap 'rm -f "$err"' EXIT
-check() {
-  # $1: what this case is; then the environment changes, --, and the command
+home=$(mktemp -d) # the program's home while it runs: whatever it writes goes with it
+trap 'rm -f "$err"; rm -rf "$home"' EXIT
+# Runs, with no display, the command after the environment changes and --; its standard
+# error goes to $err and its status to $status. $1 is what the case is, for the messages;
+# $wrapper, when set, goes before the command.
+run() {
   what=$1
   shift
   changes=
@@ -14,8 +18,12 @@ check() {
     shift
   done
   shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $changes "$@" >/dev/null 2>"$err" </dev/null
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/.config" $changes \
+    $wrapper "$@" >/dev/null 2>"$err" </dev/null
   status=$?
+}
+check() {
+  run "$@"
   if [ "$status" -ne 1 ]; then
     echo "FAIL ($what): exit status $status, not 1"; cat "$err"; exit 1
   fi
@@ -38,17 +46,9 @@ grep -q ":987" "$err" || { echo "FAIL: the display is not named"; exit 1; }
 # A platform that needs no display, chosen by Qt's own option or its variable, starts:
 # still running after a few seconds, with no word of a missing session.
 starts() {
-  what=$1
-  shift
-  changes=
-  while [ "$1" != -- ]; do
-    changes="$changes $1"
-    shift
-  done
-  shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/.config" $changes \
-    timeout 4 "$@" >/dev/null 2>"$err" </dev/null
-  status=$?
+  wrapper="timeout 4"
+  run "$@"
+  wrapper=
   if [ "$status" -ne 124 ]; then
     echo "FAIL ($what): ended with status $status instead of running"; cat "$err"; exit 1
   fi
@@ -57,8 +57,6 @@ starts() {
   fi
   echo "ok ($what): runs"
 }
-home=$(mktemp -d)
-trap 'rm -f "$err"; rm -rf "$home"' EXIT
 starts "-platform offscreen" -- "$@" -platform offscreen
 starts "--platform minimal" -- "$@" --platform minimal
 starts "QT_QPA_PLATFORM=offscreen" QT_QPA_PLATFORM=offscreen -- "$@"
