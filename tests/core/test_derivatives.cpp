@@ -121,12 +121,12 @@ TEST(Derivatives, Tangent)
         double intercept;
     };
     const Case cases[] = {
-        {{1, 0, 0}, 3, 6, -9},              // y = x^2 at 3: y = 6x - 9
-        {{1, 0, -4, 1}, 0, -4, 1},          // x^3 - 4x + 1 at 0
-        {{1, 0, -4, 1}, 2, 8, -15},         // at 2: p = 1, p' = 8
-        {{7}, 5, 0, 7},                     // a constant is its own tangent
-        {{2, -1}, 0.1, 2, -1},              // a line too
-        {{1, 0, 0, 0}, -0.5, 0.75, 0.25},   // x^3 at -1/2
+        {{1, 0, 0}, 3, 6, -9},            // y = x^2 at 3: y = 6x - 9
+        {{1, 0, -4, 1}, 0, -4, 1},        // x^3 - 4x + 1 at 0
+        {{1, 0, -4, 1}, 2, 8, -15},       // at 2: p = 1, p' = 8
+        {{7}, 5, 0, 7},                   // a constant is its own tangent
+        {{2, -1}, 0.1, 2, -1},            // a line too
+        {{1, 0, 0, 0}, -0.5, 0.75, 0.25}, // x^3 at -1/2
     };
     for (const Case& c : cases) {
         const Tangent t = TangentAt(c.c, c.x0);
