@@ -15,12 +15,18 @@ struct CurvePoint {
 struct CurvePoints {
     bool zeroPolynomial = false;    // every x is a root: there are no isolated ones
     std::vector<CurvePoint> points; // in ascending x
+    int rootCount = 0;              // distinct real roots in [from, to], proven
 };
 
-// For the coefficients c (highest power first, any degree, leading zeros allowed) on
-// [from, to]. Each real root is the double nearest the true root of the polynomial the
-// doubles c give, reported once whatever its multiplicity; roots closer together than
-// the double format can tell apart count as one multiple root. An extremum is where
-// the derivative changes sign, at the double nearest that point; degree 0 and 1 have
-// none. Extrema whose value lies beyond the double range are left out.
+// For the coefficients c (highest power first, any degree, leading zeros allowed, all
+// finite: otherwise no points) on [from, to], both ends included. Everything is decided
+// in exact arithmetic on the polynomial the doubles c give. Each real root is reported
+// once, at the double nearest it (ties to even), with its true multiplicity. Distinct
+// roots that round to the same double are that double once, with the larger of their
+// multiplicities; rootCount still counts each of them. An extremum is where the
+// derivative changes sign (a root of odd multiplicity of the derivative), at the double
+// nearest that point, with that multiplicity; extrema of one kind that round to one
+// double are reported once. Degree 0 and 1 have none. Extrema whose value lies beyond
+// the double range are left out. At a double root that is also a turn the root comes
+// first.
 CurvePoints FindCurvePoints(const std::vector<double>& c, double from, double to);
