@@ -111,16 +111,16 @@ void ChartReadout::Set(Source source, const QString& text)
 
 void ChartReadout::Show()
 {
-    constexpr auto kNote = static_cast<std::size_t>(Source::Note);
     int first = -1;
-    for (std::size_t i = 0; i < kNote && first < 0; ++i)
+    for (std::size_t i = 0; i < kFirstLine && first < 0; ++i)
         if (!texts_[i].isEmpty())
             first = static_cast<int>(i);
     QStringList lines;
     if (first >= 0)
         lines << texts_[static_cast<std::size_t>(first)];
-    if (!texts_[kNote].isEmpty())
-        lines << texts_[kNote];
+    for (std::size_t i = kFirstLine; i < kSources; ++i)
+        if (!texts_[i].isEmpty())
+            lines << texts_[i];
     const QString text = lines.join(QLatin1Char('\n'));
     if (item_->visible() != !lines.isEmpty() || item_->text() != text) {
         item_->setText(text);
@@ -145,7 +145,7 @@ QString ChartReadout::Text() const
 
 bool ChartReadout::Shows(Source source) const
 {
-    if (source == Source::Note)
-        return !texts_[static_cast<std::size_t>(Source::Note)].isEmpty();
+    if (static_cast<std::size_t>(source) >= kFirstLine)
+        return !texts_[static_cast<std::size_t>(source)].isEmpty();
     return shown_ == static_cast<int>(source);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 class QCPItemText;
 class TChart;
@@ -14,20 +15,25 @@ class TChart;
 class ChartReadout : public QObject {
     Q_OBJECT
 public:
-    // The sources, highest first; the note is no rival of the others but a line of its
-    // own under whichever is shown, so that it stays wherever the pointer is.
+    // The pointer's sources, highest first, and then the lines: those are no rivals of
+    // the others but lines of their own under whichever is shown, in this order, so that
+    // they stay wherever the pointer is.
     enum class Source {
         MarkUnderPointer, // a marked point the pointer rests on
         Trace,            // the traced curve under the pointer
         Coordinates,      // the pointer's own coordinates
         Note,             // what a tool has to say of what it does not show
+        Tangent,          // the tangent's equation
+        Integral,         // the definite integral over its range
     };
+    static constexpr std::size_t kFirstLine = static_cast<std::size_t>(Source::Note);
+    static constexpr std::size_t kSources = static_cast<std::size_t>(Source::Integral) + 1;
 
     explicit ChartReadout(TChart& chart);
 
     // A source's text, or empty for none; the read-out shows the first of the pointer's
-    // sources that has one, with the note on a line below it, and is hidden when all
-    // are empty.
+    // sources that has one, with the lines that have one below it, and is hidden when
+    // all are empty.
     void Set(Source source, const QString& text);
     // What is shown, its lines joined by "\n"; empty while hidden.
     QString Text() const;
@@ -55,7 +61,7 @@ private:
 
     TChart& chart_;
     QCPItemText* item_;
-    std::array<QString, 4> texts_;
+    std::array<QString, kSources> texts_;
     int shown_ = -1;
     int corner_ = 0;  // upper right, upper left, lower right, lower left
     QSizeF reserved_; // the room kept at the last layout

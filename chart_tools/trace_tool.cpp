@@ -33,10 +33,15 @@ TraceTool::TraceTool(TChart& chart, ChartReadout& readout)
     action_ = AddAction(QStringLiteral("Śledź krzywą"), QKeySequence(Qt::Key_T), true);
     connect(action_, &QAction::toggled, this, [this] {
         keyPoint_.reset();
+        typedX_.reset();
         Chart().replot(QCustomPlot::rpQueuedReplot);
     });
     connect(&chart, &TChart::PointerMoved, this, [this] {
-        keyPoint_.reset(); // the pointer takes the trace back
+        // The pointer takes the trace back, once it is over the plot area.
+        if (Chart().PointerInPlotArea()) {
+            keyPoint_.reset();
+            typedX_.reset();
+        }
         Refresh();
     });
     chart.installEventFilter(this);
@@ -67,14 +72,41 @@ void TraceTool::SetTracing(bool on)
     action_->setChecked(on);
 }
 
+void TraceTool::TraceAt(double x)
+{
+    keyPoint_.reset();
+    typedX_ = x;
+    SetTracing(true);
+    typedX_ = x; // turning the trace on forgets where it was
+    if (const std::optional<double> value = curve_ ? curve_(x) : std::nullopt)
+        Chart().BringIntoView(x, *value);
+    Refresh();
+    Chart().replot(QCustomPlot::rpQueuedReplot);
+}
+
 void TraceTool::Refresh()
 {
     const char32_t separator = DecimalSeparator();
+    const std::optional<double> before = tracedX_;
     QString text;
     QString description;
     onCurve_ = false;
     const TLineSeries* series = Chart().SeriesCount() > 0 ? Chart().Series(0) : nullptr;
-    if (keyPoint_ && Tracing() && series && *keyPoint_ < series->Count()) {
+    if (typedX_ && Tracing()) {
+        const double x = *typedX_;
+        const QString xText = QString::fromStdString(ShortestToStr(x, separator));
+        tracedX_ = x;
+        if (const std::optional<double> value = curve_(x)) {
+            tracer_->position->setCoords(Chart().XScale().ToAxis(x), Chart().YScale().ToAxis(*value));
+            const QString yText = QString::fromStdString(ShortestToStr(*value, separator));
+            text = QStringLiteral("x = %1   y = %2").arg(xText, yText);
+            description = QStringLiteral("śledzony punkt: x = %1, y = %2").arg(xText, yText);
+            onCurve_ = true;
+        } else {
+            text = QStringLiteral("x = %1   y poza zakresem liczb").arg(xText);
+            description = QStringLiteral("śledzony punkt: x = %1, y poza zakresem liczb").arg(xText);
+        }
+    } else if (keyPoint_ && Tracing() && series && *keyPoint_ < series->Count()) {
         const double x = series->XValue(*keyPoint_);
         const double y = series->YValue(*keyPoint_);
         tracer_->position->setCoords(Chart().XScale().ToAxis(x), Chart().YScale().ToAxis(y));
@@ -103,7 +135,9 @@ void TraceTool::Refresh()
         }
     }
     readout_.Set(ChartReadout::Source::Trace, text);
-    Chart().SetDescriptionDetail(description);
+    Chart().SetDescriptionDetail(this, description);
+    if (tracedX_ != before)
+        emit TracedChanged();
     if (onCurve_)
         Chart().OverlayChanged(); // the marker moved with the pointer
     ShowMarker();
@@ -148,6 +182,7 @@ int TraceTool::StartingPoint() const
 void TraceTool::TraceSeriesPoint(int index)
 {
     keyPoint_ = index;
+    typedX_.reset();
     const TLineSeries& series = *Chart().Series(0);
     Chart().BringIntoView(series.XValue(index), series.YValue(index));
     Refresh();

@@ -31,6 +31,17 @@ public:
     bool Tracing() const;
     void SetTracing(bool on);
 
+    // Traces the curve at a given x (a typed one), turning the trace on; the view
+    // follows. Moving the pointer or a key takes the trace back.
+    void TraceAt(double x);
+    // Where the trace last was on the curve: the x its read-out gave, kept after the
+    // pointer has left; nothing before the first.
+    std::optional<double> TracedX() const { return tracedX_; }
+
+signals:
+    // TracedX changed.
+    void TracedChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,6 +60,7 @@ private:
     QCPItemTracer* tracer_;
     bool onCurve_ = false;          // the marker has a place on the curve under the pointer
     std::optional<int> keyPoint_;   // the series point the keys put the trace on
+    std::optional<double> typedX_;  // the x TraceAt put the trace on
     std::optional<double> tracedX_; // where the trace last was
     QAction* action_;
 };

@@ -1,11 +1,14 @@
 // The chart window's handlers: the chart's tools put together, the dialogs they need, the curve they read.
 #include "forms/mafkel__.h"
 
+#include "chart_tools/derivative_curves.h"
+#include "chart_tools/integral_tool.h"
 #include "chart_tools/marks_tool.h"
 #include "chart_tools/picture_out.h"
 #include "chart_tools/pointer_coordinates.h"
 #include "chart_tools/points_out.h"
 #include "chart_tools/readout.h"
+#include "chart_tools/tangent_tool.h"
 #include "chart_tools/trace_tool.h"
 #include "core/curve_points.h"
 #include "core/sampling.h"
@@ -36,6 +39,9 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     Add(new PointerCoordinates(*Chart1, *readout_));
     trace_ = Add(new TraceTool(*Chart1, *readout_));
     marks_ = Add(new MarksTool(*Chart1, *readout_));
+    derivatives_ = Add(new DerivativeCurves(*Chart1, *readout_));
+    tangent_ = Add(new TangentTool(*Chart1, *readout_, *trace_));
+    integral_ = Add(new IntegralTool(*Chart1, *readout_));
     picture_ = Add(new PictureOut(*Chart1));
     points_ = Add(new PointsOut(*Chart1));
 
@@ -95,6 +101,9 @@ void TForm2::ShowCurve(std::vector<double> coefficients, double from, double to)
         return set;
     });
 
+    derivatives_->SetPolynomial(coefficients);
+    tangent_->SetPolynomial(coefficients);
+    integral_->SetPolynomial(coefficients, from, to);
     // The value the walk gives at that x, by the same arithmetic; none beyond the double range.
     trace_->SetCurve([c = std::move(coefficients)](double x) -> std::optional<double> {
         try {

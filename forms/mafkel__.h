@@ -11,10 +11,13 @@
 
 class ChartReadout;
 class ChartTool;
+class DerivativeCurves;
+class IntegralTool;
 class MarksTool;
 class PictureOut;
 class PointsOut;
 class QMenu;
+class TangentTool;
 class TraceTool;
 
 // The window owns the chart's tools and builds the chart's context menu from their
@@ -37,6 +40,9 @@ public:
     ChartReadout& Readout() const { return *readout_; }
     TraceTool& Trace() const { return *trace_; }
     MarksTool& Marks() const { return *marks_; }
+    DerivativeCurves& Derivatives() const { return *derivatives_; }
+    TangentTool& TangentLine() const { return *tangent_; }
+    IntegralTool& Integral() const { return *integral_; }
     PointsOut& Points() const { return *points_; }
     QMenu* ContextMenu() const { return menu_; }
 
@@ -61,6 +67,9 @@ private:
     ChartReadout* readout_ = nullptr;
     TraceTool* trace_ = nullptr;
     MarksTool* marks_ = nullptr;
+    DerivativeCurves* derivatives_ = nullptr;
+    TangentTool* tangent_ = nullptr;
+    IntegralTool* integral_ = nullptr;
     PictureOut* picture_ = nullptr;
     PointsOut* points_ = nullptr;
     std::vector<ChartTool*> tools_; // in the menu's order

@@ -172,8 +172,9 @@ void TChart::RefreshDescription()
                        .arg(points)
                        .arg(bound(x, x.lower, area.width()), bound(x, x.upper, area.width()),
                             bound(y, y.lower, area.height()), bound(y, y.upper, area.height()));
-    if (!descriptionDetail_.isEmpty())
-        text += QStringLiteral("; ") + descriptionDetail_;
+    for (const auto& [tool, detail] : descriptionDetails_)
+        if (!detail.isEmpty())
+            text += QStringLiteral("; ") + detail;
     if (accessibleDescription() != text)
         setAccessibleDescription(text);
 }
@@ -250,11 +251,15 @@ void TChart::ApplyPalette()
     emit PaletteChanged();
 }
 
-void TChart::SetDescriptionDetail(const QString& detail)
+void TChart::SetDescriptionDetail(const QObject* tool, const QString& detail)
 {
-    if (detail == descriptionDetail_)
+    auto entry = std::find_if(descriptionDetails_.begin(), descriptionDetails_.end(),
+                              [tool](const auto& e) { return e.first == tool; });
+    if (entry == descriptionDetails_.end())
+        entry = descriptionDetails_.insert(entry, {tool, QString()});
+    if (entry->second == detail)
         return;
-    descriptionDetail_ = detail;
+    entry->second = detail;
     RefreshDescription();
 }
 

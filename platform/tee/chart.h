@@ -99,8 +99,9 @@ public:
     void SetDataPadding(int pixels);
 
     // A tool's addition to what a screen reader is told of the chart (the accessible
-    // description: the points and the ranges shown); empty for none.
-    void SetDescriptionDetail(const QString& detail);
+    // description: the points and the ranges shown); empty for none. The additions
+    // follow in the order the tools first made one.
+    void SetDescriptionDetail(const QObject* tool, const QString& detail);
 
     // The colours the chart draws its axes and labels in, and its face.
     QColor TextColour() const { return textColour_; }
@@ -185,7 +186,7 @@ private:
     bool overlayChanged_ = false;
     QColor textColour_;
     QColor faceColour_;
-    QString descriptionDetail_;
+    std::vector<std::pair<const QObject*, QString>> descriptionDetails_;
     int dataPadding_ = 0;
 
     AxisView animationFromX_;

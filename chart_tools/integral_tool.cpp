@@ -1,0 +1,163 @@
+// The exact integral over a range, its shading and the Shift-drag that chooses the range.
+#include "chart_tools/integral_tool.h"
+
+#include "chart_tools/readout.h"
+#include "chart_tools/view_sampling.h"
+#include "core/exact_polynomial.h"
+#include "core/sampling.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_text.h"
+#include "platform/tee/chart.h"
+#include "platform/tee/decimal_rounding.h"
+#include "platform/vcl/decimal_separator.h"
+
+#include <QAction>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString Number(double value)
+{
+    return QString::fromStdString(ShortestToStr(value, DecimalSeparator()));
+}
+
+QString Number(const std::optional<double>& value)
+{
+    return value ? Number(*value) : QStringLiteral("poza zakresem liczb");
+}
+
+} // namespace
+
+IntegralTool::IntegralTool(TChart& chart, ChartReadout& readout) : ChartTool(chart, MenuPart::Curve), readout_(readout)
+{
+    const QColor tints[] = {QColor(0, 90, 255, 60), QColor(230, 120, 0, 70)};
+    // Under the curves, over the grid.
+    const QString layer = QStringLiteral("shading");
+    if (!chart.layer(layer))
+        chart.addLayer(layer, chart.layer(QStringLiteral("grid")), QCustomPlot::limAbove);
+    for (int part = 0; part < 2; ++part) {
+        QCPGraph* graph = NewToolGraph(chart, Qt::NoPen);
+        graph->setBrush(tints[part]);
+        graph->setVisible(false);
+        graph->setLayer(layer);
+        shading_[part] = graph;
+    }
+    action_ = AddAction(QStringLiteral("Całka oznaczona"), QKeySequence(Qt::Key_C), true);
+    action_->setVisible(false); // until there is a curve
+    connect(action_, &QAction::toggled, this, [this] {
+        Compute();
+        Chart().replot(QCustomPlot::rpQueuedReplot);
+    });
+    connect(&chart, &TChart::LayoutDone, this, &IntegralTool::Shade);
+    chart.installEventFilter(this);
+}
+
+void IntegralTool::SetPolynomial(std::vector<double> coefficients, double from, double to)
+{
+    coefficients_ = std::move(coefficients);
+    from_ = from;
+    to_ = to;
+    range_.reset();
+    action_->setVisible(!coefficients_.empty());
+    Compute();
+    Chart().replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool IntegralTool::Showing() const
+{
+    return action_->isChecked() && !coefficients_.empty();
+}
+
+void IntegralTool::SetShowing(bool on)
+{
+    action_->setChecked(on);
+}
+
+void IntegralTool::SetRange(double a, double b)
+{
+    range_ = std::minmax(a, b);
+    if (Showing())
+        Compute();
+    else
+        SetShowing(true); // computes
+    Chart().replot(QCustomPlot::rpQueuedReplot);
+}
+
+void IntegralTool::Compute()
+{
+    result_.reset();
+    text_.clear();
+    if (Showing()) {
+        const auto [a, b] = range_.value_or(std::pair(from_, to_));
+        result_ = Result{a, b, ExactIntegral(coefficients_, a, b), AbsoluteIntegral(coefficients_, a, b)};
+        text_ = QStringLiteral("∫ od %1 do %2 = %3   ∫|p| = %4")
+                    .arg(Number(a), Number(b), Number(result_->integral), Number(result_->area));
+    }
+    readout_.Set(ChartReadout::Source::Integral, text_);
+    Chart().SetDescriptionDetail(this, text_.isEmpty() ? QString() : QStringLiteral("całka oznaczona: ") + text_);
+    Shade();
+    emit Changed();
+}
+
+void IntegralTool::Shade()
+{
+    for (int part = 0; part < 2; ++part) {
+        QCPGraph* graph = shading_[part];
+        graph->setVisible(result_.has_value());
+        if (!result_) {
+            graph->data()->clear();
+            continue;
+        }
+        const std::vector<double>& c = coefficients_;
+        const bool above = part == 0;
+        graph->data()->set(SampleAcrossView(
+                               Chart(),
+                               [&c, above](double x) -> std::optional<double> {
+                                   try {
+                                       const double y = PolynomialValue(c, x);
+                                       return above ? std::max(y, 0.0) : std::min(y, 0.0);
+                                   } catch (const EOverflow&) {
+                                       return std::nullopt;
+                                   }
+                               },
+                               result_->from, result_->to),
+                           true);
+    }
+}
+
+double IntegralTool::RoundedAtPixel(double pixel) const
+{
+    const QRect area = Chart().axisRect()->rect();
+    const AxisView x = Chart().XView();
+    const double pixelWidth = x.ToTrue((x.upper - x.lower) / std::max(1, area.width()));
+    const char32_t separator = DecimalSeparator();
+    return StrToFloat(ResolutionText(Chart().XScale().TrueAtPixel(pixel), pixelWidth, separator), separator);
+}
+
+bool IntegralTool::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &Chart() || coefficients_.empty())
+        return ChartTool::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress) {
+        if (mouse->button() != Qt::LeftButton || !(mouse->modifiers() & Qt::ShiftModifier) ||
+            !Chart().axisRect()->rect().contains(mouse->position().toPoint()))
+            return false;
+        dragStart_ = RoundedAtPixel(mouse->position().x());
+        return true;
+    }
+    if (!dragStart_)
+        return false;
+    const double at = RoundedAtPixel(mouse->position().x());
+    if (at != *dragStart_)
+        SetRange(*dragStart_, at);
+    if (type == QEvent::MouseButtonRelease)
+        dragStart_.reset();
+    return true;
+}
