@@ -93,6 +93,11 @@ TEST(CurvePoints, FindsEveryRootAndTurnAtTheNearestDouble)
         const CurvePoints found = FindCurvePoints(c.c, c.from, c.to);
         EXPECT_FALSE(found.zeroPolynomial);
         ASSERT_EQ(found.points.size(), c.points.size());
+        // No two of these roots round to one double: each root point is one true root.
+        int roots = 0;
+        for (const Expected& expected : c.points)
+            roots += expected.kind == Kind::Root;
+        EXPECT_EQ(found.rootCount, roots);
         for (std::size_t i = 0; i < c.points.size(); ++i) {
             const CurvePoint& point = found.points[i];
             const Expected& expected = c.points[i];
