@@ -10,6 +10,7 @@
 #include "chart_tools/readout.h"
 #include "chart_tools/tangent_tool.h"
 #include "chart_tools/trace_tool.h"
+#include "chart_tools/value_panel.h"
 #include "core/curve_points.h"
 #include "core/sampling.h"
 #include "forms/file_saving.h"
@@ -38,6 +39,7 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     readout_ = new ChartReadout(*Chart1);
     Add(new PointerCoordinates(*Chart1, *readout_));
     trace_ = Add(new TraceTool(*Chart1, *readout_));
+    values_ = Add(new ValuePanel(*Chart1));
     marks_ = Add(new MarksTool(*Chart1, *readout_));
     derivatives_ = Add(new DerivativeCurves(*Chart1, *readout_));
     tangent_ = Add(new TangentTool(*Chart1, *readout_, *trace_));
@@ -45,6 +47,12 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     picture_ = Add(new PictureOut(*Chart1));
     points_ = Add(new PointsOut(*Chart1));
 
+    connect(values_, &ValuePanel::TraceAsked, trace_, &TraceTool::TraceAt);
+    connect(values_, &ValuePanel::IntegralAsked, integral_, &IntegralTool::SetRange);
+    connect(integral_, &IntegralTool::Changed, values_, [this] {
+        if (const auto shown = integral_->Shown())
+            values_->ShowIntegral(shown->from, shown->to, shown->integral, shown->area);
+    });
     connect(picture_, &PictureOut::SaveAsked, this, &TForm2::AskAndSavePicture);
     connect(picture_, &PictureOut::PrintAsked, this, &TForm2::Print);
     connect(points_, &PointsOut::SaveAsked, this, &TForm2::AskAndSavePoints);
@@ -98,12 +106,15 @@ void TForm2::ShowCurve(std::vector<double> coefficients, double from, double to)
             set.note = texts::kZeroPolynomialNote;
         else if (set.marks.empty())
             set.note = texts::kNoMarksNote;
+        else
+            set.note = texts::RootCount(found.rootCount);
         return set;
     });
 
     derivatives_->SetPolynomial(coefficients);
     tangent_->SetPolynomial(coefficients);
     integral_->SetPolynomial(coefficients, from, to);
+    values_->SetPolynomial(coefficients, from, to);
     // The value the walk gives at that x, by the same arithmetic; none beyond the double range.
     trace_->SetCurve([c = std::move(coefficients)](double x) -> std::optional<double> {
         try {

@@ -19,6 +19,7 @@ class PointsOut;
 class QMenu;
 class TangentTool;
 class TraceTool;
+class ValuePanel;
 
 // The window owns the chart's tools and builds the chart's context menu from their
 // actions and the chart's view commands; the dialogs and the error boxes the tools
@@ -43,6 +44,7 @@ public:
     DerivativeCurves& Derivatives() const { return *derivatives_; }
     TangentTool& TangentLine() const { return *tangent_; }
     IntegralTool& Integral() const { return *integral_; }
+    ValuePanel& Values() const { return *values_; }
     PointsOut& Points() const { return *points_; }
     QMenu* ContextMenu() const { return menu_; }
 
@@ -70,6 +72,7 @@ private:
     DerivativeCurves* derivatives_ = nullptr;
     TangentTool* tangent_ = nullptr;
     IntegralTool* integral_ = nullptr;
+    ValuePanel* values_ = nullptr;
     PictureOut* picture_ = nullptr;
     PointsOut* points_ = nullptr;
     std::vector<ChartTool*> tools_; // in the menu's order

@@ -250,7 +250,11 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(chart->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(chart, &move);
-        const QStringList parts = Form2->Readout().Text().split(QStringLiteral("   "));
+        // Under the trace's line, the marks' count of the roots.
+        const QStringList lines = Form2->Readout().Text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[1], QStringLiteral("3 pierwiastki w przedziale"));
+        const QStringList parts = lines[0].split(QStringLiteral("   "));
         QCOMPARE(parts.size(), 2);
         const double x = StrToFloat(parts[0].mid(4).toStdString(), U'.');
         QCOMPARE(StrToFloat(parts[1].mid(4).toStdString(), U'.'), PolynomialValue({1, -6, 11, -6}, x));

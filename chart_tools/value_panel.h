@@ -1,0 +1,52 @@
+// The value at a typed x (W, "Wartość w punkcie"): a small panel giving p(x), p'(x) and p''(x), and the integral over a typed range.
+#pragma once
+
+#include "chart_tools/chart_tool.h"
+
+#include <optional>
+#include <vector>
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+
+// The user types x in the program's number text (their decimal separator); the panel
+// shows the values the walk's arithmetic gives there, each in the shortest text that
+// reads back to its double, and the trace moves there. The bounds typed below it set
+// the integral's range. The texts can be selected and copied, or copied all at once.
+class ValuePanel : public ChartTool {
+    Q_OBJECT
+public:
+    explicit ValuePanel(TChart& chart);
+
+    // The polynomial (highest power first) and the plotted interval, which the bounds
+    // start from; empty for none.
+    void SetPolynomial(std::vector<double> coefficients, double from, double to);
+
+    // The panel, created hidden; the action shows it.
+    QDialog& Panel() const { return *panel_; }
+    // Reads x (and the bounds, where asked) from the fields and shows the values.
+    void Evaluate();
+    void EvaluateIntegral();
+    // The integral's results as the integral tool found them (nothing beyond the range).
+    void ShowIntegral(double from, double to, std::optional<double> integral, std::optional<double> area);
+    // Every shown line, as Kopiuj puts it on the clipboard.
+    QString Text() const;
+
+signals:
+    void TraceAsked(double x);
+    void IntegralAsked(double from, double to);
+
+private:
+    QLineEdit* AddResult(const QString& label);
+
+    std::vector<double> coefficients_;
+    QDialog* panel_;
+    QLineEdit* x_;
+    QLineEdit* from_;
+    QLineEdit* to_;
+    std::vector<QLineEdit*> values_;    // p, p', p''
+    std::vector<QLineEdit*> integrals_; // the integral and the area
+    std::vector<QLabel*> labels_;       // of the values, then of the integrals
+    QLabel* error_;
+};
