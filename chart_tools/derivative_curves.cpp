@@ -141,7 +141,7 @@ void DerivativeCurves::Refresh()
 
 void DerivativeCurves::PlaceLegend()
 {
-    const int lines = coefficients_.empty() ? 0 : shown_ + 1;
+    const int lines = coefficients_.empty() || shown_ == 0 ? 0 : shown_ + 1;
     legendBox_->setVisible(lines > 0);
     for (int i = 0; i < 3; ++i) {
         legendSamples_[static_cast<std::size_t>(i)]->setVisible(i < lines);

@@ -1,0 +1,385 @@
+// The chart window's analysis tools: the value at a typed x, the derivatives, the tangent and the exact integral.
+#include "chart_tools/derivative_curves.h"
+#include "chart_tools/integral_tool.h"
+#include "chart_tools/readout.h"
+#include "chart_tools/tangent_tool.h"
+#include "chart_tools/trace_tool.h"
+#include "chart_tools/value_panel.h"
+#include "core/derivatives.h"
+#include "core/exact_polynomial.h"
+#include "core/sampling.h"
+#include "forms/mafkel__.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_text.h"
+#include "platform/tee/chart.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/decimal_separator.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include <bit>
+#include <vector>
+
+namespace {
+
+// x^3 - 4x + 1 on [-3, 3]: three roots, a maximum and a minimum.
+const std::vector<double> kCubic = {1, 0, -4, 1};
+constexpr double kFrom = -3;
+constexpr double kTo = 3;
+
+bool Same(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+QString Text(double value, char32_t separator)
+{
+    return QString::fromStdString(ShortestToStr(value, separator));
+}
+
+// The panel's field that a label names.
+QLineEdit* FieldOf(QDialog& panel, const QString& label)
+{
+    for (QLabel* name : panel.findChildren<QLabel*>())
+        if (name->text() == label)
+            return qobject_cast<QLineEdit*>(name->buddy());
+    return nullptr;
+}
+
+QPushButton* ButtonOf(QDialog& panel, const QString& text)
+{
+    for (QPushButton* button : panel.findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class TestAnalysisTools : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void valueAtATypedX_data();
+    void valueAtATypedX();
+    void valuePanelSaysWhatItCannotRead();
+    void derivativesStepThroughTheirCurves();
+    void tangentAtTheTracedPoint();
+    void integralOverTheIntervalADragAndTypedBounds();
+    void everyToolFromTheMenuAndItsKey();
+
+private:
+    void Type(QLineEdit* field, const QString& text);
+
+    TForm2* form_ = nullptr;
+    TChart* chart_ = nullptr;
+};
+
+void TestAnalysisTools::init()
+{
+    form_ = new TForm2;
+    form_->resize(600, 400);
+    chart_ = form_->Chart1;
+    chart_->SetAnimatedZoom(false);
+    TLineSeries& series = *form_->Series1;
+    Walk(kCubic, kFrom, kTo, 0.01, [&](double x, double y) { series.AddXY(x, y, "", clBlue); });
+    form_->ShowCurve(kCubic, kFrom, kTo);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    chart_->setFocus();
+    SetDecimalSeparator(U',');
+    chart_->replot();
+}
+
+void TestAnalysisTools::cleanup()
+{
+    delete form_;
+    form_ = nullptr;
+    chart_ = nullptr;
+}
+
+void TestAnalysisTools::Type(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void TestAnalysisTools::valueAtATypedX_data()
+{
+    QTest::addColumn<uint>("separator");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("x");
+    QTest::newRow("comma") << uint(U',') << QStringLiteral("0,7") << 0.7;
+    QTest::newRow("point") << uint(U'.') << QStringLiteral("-2.15") << -2.15;
+    QTest::newRow("exponent") << uint(U',') << QStringLiteral(" 1,5E-3 ") << 1.5e-3;
+    QTest::newRow("beyond the plot") << uint(U'.') << QStringLiteral("40") << 40.0;
+}
+
+void TestAnalysisTools::valueAtATypedX()
+{
+    QFETCH(uint, separator);
+    QFETCH(QString, typed);
+    QFETCH(double, x);
+    const char32_t sep = static_cast<char32_t>(separator);
+    SetDecimalSeparator(sep);
+    QTest::keyClick(chart_, Qt::Key_W);
+    QDialog& panel = form_->Values().Panel();
+    QVERIFY(panel.isVisible());
+    Type(FieldOf(panel, QStringLiteral("&x =")), typed);
+
+    // p(x) is what the walk gives at that very x, bit for bit.
+    double walked = std::nan("");
+    Walk(kCubic, x, x + 1, 1, [&](double at, double y) {
+        if (at == x)
+            walked = y;
+    });
+    const QString p = FieldOf(panel, QStringLiteral("p(x) ="))->text();
+    QCOMPARE(p, Text(walked, sep));
+    QVERIFY(Same(StrToFloat(p.toStdString(), sep), walked));
+    QCOMPARE(FieldOf(panel, QStringLiteral("p′(x) ="))->text(), Text(DerivativeValue(kCubic, 1, x), sep));
+    QCOMPARE(FieldOf(panel, QStringLiteral("p″(x) ="))->text(), Text(DerivativeValue(kCubic, 2, x), sep));
+
+    // The trace went there, and the view with it.
+    QVERIFY(form_->Trace().Tracing());
+    QVERIFY(form_->Readout().Text().startsWith(QStringLiteral("x = %1   y = %2").arg(Text(x, sep), p)));
+    QVERIFY(chart_->XView().TrueLower() <= x && x <= chart_->XView().TrueUpper());
+    QVERIFY(chart_->accessibleDescription().contains(QStringLiteral("śledzony punkt: x = ") + Text(x, sep)));
+
+    // Kopiuj puts every line on the clipboard.
+    QTest::mouseClick(ButtonOf(panel, QStringLiteral("&Kopiuj")), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(QStringLiteral("x = %1\np(x) = %2\np′(x) = ").arg(typed.trimmed(), p)),
+             qPrintable(copied));
+    panel.hide();
+}
+
+void TestAnalysisTools::valuePanelSaysWhatItCannotRead()
+{
+    QTest::keyClick(chart_, Qt::Key_W);
+    QDialog& panel = form_->Values().Panel();
+    QLineEdit* x = FieldOf(panel, QStringLiteral("&x ="));
+    Type(x, QStringLiteral("2"));
+    const QString before = FieldOf(panel, QStringLiteral("p(x) ="))->text();
+    QCOMPARE(before, QStringLiteral("1"));
+    struct Case {
+        QString typed;
+        QString says;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc"), QStringLiteral("„abc” nie jest liczbą")},
+        {QStringLiteral("2.5"), QStringLiteral("„2.5” nie jest liczbą")}, // the separator is a comma here
+        {QStringLiteral("1E400"), QStringLiteral("„1E400” leży poza zakresem liczb")},
+    };
+    QLabel* error = nullptr;
+    for (QLabel* label : panel.findChildren<QLabel*>())
+        if (label->wordWrap())
+            error = label;
+    QVERIFY(error);
+    for (const Case& c : cases) {
+        Type(x, c.typed);
+        QCOMPARE(error->text(), c.says);
+        QVERIFY(error->isVisibleTo(&panel));
+        QCOMPARE(FieldOf(panel, QStringLiteral("p(x) ="))->text(), before); // left as it was
+    }
+    // A value beyond the double range is said so, not shown as a number.
+    Type(x, QStringLiteral("1E120"));
+    QVERIFY(!error->isVisibleTo(&panel));
+    QCOMPARE(FieldOf(panel, QStringLiteral("p(x) ="))->text(), QStringLiteral("poza zakresem liczb"));
+    panel.hide();
+}
+
+void TestAnalysisTools::derivativesStepThroughTheirCurves()
+{
+    DerivativeCurves& tool = form_->Derivatives();
+    const int points = form_->Series1->Count();
+    const QRect area = chart_->axisRect()->rect();
+    struct Step {
+        int shown;
+        QStringList legend;
+        QString described;
+    };
+    const Step steps[] = {
+        {1, {"p(x)", "p′(x)"}, QStringLiteral("narysowane pochodne: p′(x)")},
+        {2, {"p(x)", "p′(x)", "p″(x)"}, QStringLiteral("narysowane pochodne: p′(x), p″(x)")},
+        {0, {}, QString()},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(chart_, Qt::Key_D);
+        chart_->replot();
+        QCOMPARE(tool.Shown(), step.shown);
+        QCOMPARE(tool.LegendLines(), step.legend);
+        QCOMPARE(chart_->accessibleDescription().contains(QStringLiteral("narysowane pochodne")),
+                 !step.described.isEmpty());
+        if (!step.described.isEmpty())
+            QVERIFY(chart_->accessibleDescription().contains(step.described));
+        for (int order = 1; order <= 2; ++order) {
+            const QCPGraph& graph = tool.Graph(order);
+            QCOMPARE(graph.visible(), order <= step.shown);
+            if (order > step.shown)
+                continue;
+            // A point a pixel column, each the program's value of that derivative there.
+            QVERIFY(graph.dataCount() >= area.width());
+            int checked = 0;
+            for (auto it = graph.data()->constBegin(); it != graph.data()->constEnd(); ++it) {
+                const double x = chart_->XView().ToTrue(it->key);
+                const double y = DerivativeValue(kCubic, order, x);
+                const double shown = chart_->YView().ToAxis(y);
+                if (shown >= chart_->YView().lower && shown <= chart_->YView().upper) {
+                    QVERIFY(Same(it->value, shown));
+                    ++checked;
+                }
+            }
+            QVERIFY(checked > area.width() / 4);
+        }
+    }
+    QCOMPARE(form_->Series1->Count(), points); // the series is the curve's alone
+}
+
+void TestAnalysisTools::tangentAtTheTracedPoint()
+{
+    form_->Trace().TraceAt(2);
+    QTest::keyClick(chart_, Qt::Key_S);
+    TangentTool& tool = form_->TangentLine();
+    QVERIFY(tool.Showing());
+    // At 2: p = 1, p' = 8, so y = 8x - 15.
+    QCOMPARE(tool.TouchingAt(), std::optional<double>(2));
+    QVERIFY(tool.Line());
+    QCOMPARE(tool.Line()->slope, 8.0);
+    QCOMPARE(tool.Line()->intercept, -15.0);
+    QVERIFY(form_->Readout().Text().contains(QStringLiteral("\nstyczna: y = 8·x - 15")));
+    QVERIFY(chart_->accessibleDescription().contains(QStringLiteral("styczna w x = 2: y = 8·x - 15")));
+
+    // The pointer takes the trace, and the tangent follows it, a and b as TangentAt gives them.
+    const QPoint at = chart_->axisRect()->rect().center() + QPoint(37, 0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(chart_->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(chart_, &move);
+    const std::optional<double> x0 = form_->Trace().TracedX();
+    QVERIFY(x0 && *x0 != 2);
+    QCOMPARE(tool.TouchingAt(), x0);
+    const Tangent expected = TangentAt(kCubic, *x0);
+    QVERIFY(Same(tool.Line()->slope, expected.slope));
+    QVERIFY(Same(tool.Line()->intercept, expected.intercept));
+
+    QTest::keyClick(chart_, Qt::Key_S);
+    QVERIFY(!tool.Line());
+    QVERIFY(!form_->Readout().Text().contains(QStringLiteral("styczna")));
+    QVERIFY(!chart_->accessibleDescription().contains(QStringLiteral("styczna")));
+}
+
+void TestAnalysisTools::integralOverTheIntervalADragAndTypedBounds()
+{
+    IntegralTool& tool = form_->Integral();
+    QTest::keyClick(chart_, Qt::Key_C);
+    QVERIFY(tool.Showing());
+    // Over the plotted interval: the odd terms cancel, 1 over [-3, 3] leaves 6.
+    QVERIFY(tool.Shown());
+    QCOMPARE(tool.Shown()->from, kFrom);
+    QCOMPARE(tool.Shown()->to, kTo);
+    QCOMPARE(tool.Shown()->integral, std::optional<double>(6));
+    QCOMPARE(tool.Shown()->area, AbsoluteIntegral(kCubic, kFrom, kTo));
+    QVERIFY(form_->Readout().Text().contains(QStringLiteral("∫ od -3 do 3 = 6   ∫|p| = ")));
+    QVERIFY(chart_->accessibleDescription().contains(QStringLiteral("całka oznaczona: ∫ od -3 do 3 = 6")));
+
+    // A Shift-drag sets another range, and the view stays: it is no zoom.
+    chart_->replot();
+    const QCPRange view = chart_->xAxis->range();
+    const QRect area = chart_->axisRect()->rect();
+    const QPoint from(area.left() + area.width() / 2, area.center().y());
+    const QPoint to(area.right() - 10, area.center().y() + 30);
+    QTest::mousePress(chart_, Qt::LeftButton, Qt::ShiftModifier, from);
+    QTest::mouseMove(chart_, to);
+    QTest::mouseRelease(chart_, Qt::LeftButton, Qt::ShiftModifier, to);
+    QCOMPARE(chart_->xAxis->range(), view);
+    const auto dragged = tool.Shown();
+    QVERIFY(dragged);
+    QVERIFY(dragged->from > -0.2 && dragged->from < 0.2);
+    QVERIFY(dragged->to > 2.5 && dragged->to <= 3.05);
+    QCOMPARE(dragged->integral, ExactIntegral(kCubic, dragged->from, dragged->to));
+    // The shading lies within the range, above the axis in one part and below in the other.
+    chart_->replot();
+    for (int part = 0; part < 2; ++part) {
+        const QCPGraph& shading = tool.Shading(part);
+        QVERIFY(shading.visible());
+        QVERIFY(shading.dataCount() > 10);
+        for (auto it = shading.data()->constBegin(); it != shading.data()->constEnd(); ++it) {
+            const double x = chart_->XView().ToTrue(it->key);
+            QVERIFY(x >= dragged->from && x <= dragged->to);
+            QVERIFY(part == 0 ? it->value >= 0 : it->value <= 0);
+        }
+    }
+
+    // Typed bounds, in either order, and the panel shows the results.
+    QTest::keyClick(chart_, Qt::Key_W);
+    QDialog& panel = form_->Values().Panel();
+    FieldOf(panel, QStringLiteral("Całka &od"))->setText(QStringLiteral("1"));
+    Type(FieldOf(panel, QStringLiteral("d&o")), QStringLiteral("0"));
+    QCOMPARE(tool.Shown()->from, 0.0);
+    QCOMPARE(tool.Shown()->to, 1.0);
+    QCOMPARE(tool.Shown()->integral, std::optional<double>(-0.75)); // 1/4 - 2 + 1
+    QCOMPARE(FieldOf(panel, QStringLiteral("∫ p(x) dx ="))->text(), QStringLiteral("-0,75"));
+    QCOMPARE(FieldOf(panel, QStringLiteral("∫ |p(x)| dx ="))->text(), Text(*AbsoluteIntegral(kCubic, 0, 1), U','));
+    panel.hide();
+
+    // A new plot goes back to its interval.
+    form_->ShowCurve(kCubic, -1, 2);
+    QCOMPARE(tool.Shown()->from, -1.0);
+    QCOMPARE(tool.Shown()->to, 2.0);
+    QTest::keyClick(chart_, Qt::Key_C);
+    QVERIFY(!tool.Shown());
+    QVERIFY(!form_->Readout().Text().contains(QStringLiteral("∫")));
+}
+
+void TestAnalysisTools::everyToolFromTheMenuAndItsKey()
+{
+    QStringList seen;
+    for (QAction* action : form_->ContextMenu()->actions())
+        if (!action->isSeparator() && action->isVisible())
+            seen << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    for (const char* item : {"Wartość w punkcie…|W", "Pochodna p′(x)|D", "Styczna|S", "Całka oznaczona|C"})
+        QVERIFY2(seen.contains(QString::fromUtf8(item)), item);
+    // From the menu, as from the keys.
+    auto trigger = [this](const QString& text) {
+        for (QAction* action : form_->ContextMenu()->actions())
+            if (action->text() == text)
+                action->trigger();
+    };
+    trigger(QStringLiteral("Pochodna p′(x)"));
+    QCOMPARE(form_->Derivatives().Shown(), 1);
+    trigger(QStringLiteral("Druga pochodna p″(x)")); // the item says what comes next
+    QCOMPARE(form_->Derivatives().Shown(), 2);
+    trigger(QStringLiteral("Styczna"));
+    QVERIFY(form_->TangentLine().Showing());
+    QVERIFY(form_->Trace().Tracing()); // the tangent needs a traced point
+    trigger(QStringLiteral("Całka oznaczona"));
+    QVERIFY(form_->Integral().Showing());
+    trigger(QStringLiteral("Wartość w punkcie…"));
+    QVERIFY(form_->Values().Panel().isVisible());
+    form_->Values().Panel().hide();
+
+    // No curve, no tools.
+    form_->ShowCurve({}, 0, 1);
+    for (QAction* action : form_->ContextMenu()->actions())
+        QVERIFY2(!action->isVisible() || (action->text() != QStringLiteral("Styczna") &&
+                                          action->text() != QStringLiteral("Całka oznaczona")),
+                 qPrintable(action->text()));
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestAnalysisTools test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_analysis_tools.moc"
