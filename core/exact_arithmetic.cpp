@@ -111,7 +111,125 @@ std::optional<int> QuickSign(const std::vector<T>& q, T x, T relative, T tiny)
     return std::nullopt;
 }
 
+// The subresultant remainder sequence of a and b (deg a >= deg b, b nonzero): each
+// pseudo-remainder divided exactly by what subresultant theory says divides it, so that
+// the coefficients stay the size of determinants with no gcd taken. Each member comes
+// signed so as to be a positive multiple of Sturm's -rem(previous, current); a, b stay
+// as given. nullopt should a division not be exact (then the caller takes the slow way).
+std::optional<std::vector<Coefficients>> RemainderSequence(Coefficients a, Coefficients b)
+{
+    std::vector<Coefficients> r;
+    r.push_back(std::move(a));
+    r.push_back(std::move(b));
+    std::vector<int> sign{1, 1};
+    Integer psi = -1;
+    int previousDelta = 0;
+    for (std::size_t i = 1; Degree(r[i]) >= 1; ++i) {
+        const int delta = Degree(r[i - 1]) - Degree(r[i]);
+        Integer beta = (delta + 1) % 2 == 0 ? 1 : -1;
+        if (i > 1) {
+            const Integer minusLead = -r[i - 1].back();
+            Integer rest;
+            divide_qr(Integer(pow(minusLead, static_cast<unsigned>(previousDelta))),
+                      Integer(pow(psi, static_cast<unsigned>(previousDelta - 1))), psi, rest);
+            if (rest != 0)
+                return std::nullopt;
+            beta = minusLead * pow(psi, static_cast<unsigned>(delta));
+        }
+        Coefficients next = PseudoRemainder(r[i - 1], r[i]);
+        if (next.empty())
+            break;
+        for (Integer& x : next) {
+            Integer q;
+            Integer rest;
+            divide_qr(x, beta, q, rest);
+            if (rest != 0)
+                return std::nullopt;
+            x = std::move(q);
+        }
+        // prem = lc^(delta + 1) rem, and rem scales with the dividend alone.
+        const int lcPower = r[i].back() < 0 && (delta + 1) % 2 == 1 ? -1 : 1;
+        sign.push_back(-sign[i - 1] * lcPower * beta.sign());
+        r.push_back(std::move(next));
+        previousDelta = delta;
+    }
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (sign[i] < 0)
+            Negate(r[i]);
+    return r;
+}
+
+// Square-freeness proven modulo the prime 2^61 - 1: where the prime does not divide the
+// leading coefficient, the gcd of f and f' keeps its degree modulo it or loses none, so a
+// constant gcd modulo the prime is a constant gcd. False says only "not proven".
+constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61) - 1;
+
+std::uint64_t MulMod(std::uint64_t a, std::uint64_t b)
+{
+    return static_cast<std::uint64_t>(static_cast<unsigned __int128>(a) * b % kPrime);
+}
+
+std::uint64_t InverseMod(std::uint64_t a)
+{
+    std::uint64_t result = 1;
+    for (std::uint64_t e = kPrime - 2; e != 0; e >>= 1, a = MulMod(a, a))
+        if (e & 1)
+            result = MulMod(result, a);
+    return result;
+}
+
+std::vector<std::uint64_t> Reduce(const Coefficients& a)
+{
+    std::vector<std::uint64_t> m;
+    for (const Integer& x : a) {
+        Integer r = x % kPrime;
+        if (r < 0)
+            r += kPrime;
+        m.push_back(static_cast<std::uint64_t>(r));
+    }
+    while (!m.empty() && m.back() == 0)
+        m.pop_back();
+    return m;
+}
+
+bool ProvablySquareFree(const Coefficients& f)
+{
+    std::vector<std::uint64_t> a = Reduce(f);
+    std::vector<std::uint64_t> b = Reduce(Derivative(f));
+    if (a.size() != f.size() || b.empty())
+        return false;
+    while (b.size() > 1) {
+        // a mod b, over the integers modulo the prime.
+        const std::uint64_t inverse = InverseMod(b.back());
+        while (a.size() >= b.size()) {
+            const std::uint64_t t = MulMod(a.back(), inverse);
+            const std::size_t shift = a.size() - b.size();
+            for (std::size_t j = 0; j < b.size(); ++j)
+                a[shift + j] = (a[shift + j] + kPrime - MulMod(t, b[j])) % kPrime;
+            while (!a.empty() && a.back() == 0)
+                a.pop_back();
+        }
+        if (a.empty())
+            return false;
+        std::swap(a, b);
+    }
+    return true;
+}
+
+// The x87's 80-bit format, in hardware, between the doubles and the 113 bits in software,
+// wherever it is there and carries its 64 bits (a precision control set to 53 would not).
+constexpr bool kHasExtended = LDBL_MANT_DIG == 64;
+
+bool ExtendedCarries64Bits()
+{
+    volatile long double one = 1;
+    volatile long double last = std::ldexp(1.0L, -63);
+    return one + last != one;
+}
+
 const double kNarrowRelative = std::ldexp(1.0, -40);
+const long double kExtendedRelative = std::ldexp(1.0L, -51);
+const long double kExtendedTiny = std::ldexp(1.0L, -16300);
 const double kNarrowTiny = std::ldexp(1.0, -1000);
 const Wide kWideRelative = Wide(std::ldexp(1.0, -100));
 const Wide kWideTiny = ScaleWide(Wide(1), -16300);
@@ -207,6 +325,16 @@ Coefficients Gcd(Coefficients a, Coefficients b)
     b = PrimitivePart(std::move(b));
     if (Degree(a) < Degree(b))
         std::swap(a, b);
+    if (!b.empty()) {
+        if (auto sequence = RemainderSequence(a, b)) {
+            Coefficients last = PrimitivePart(std::move(sequence->back()));
+            if (last.back() < 0)
+                Negate(last);
+            if (Degree(last) == 0)
+                last = {Integer(1)};
+            return last;
+        }
+    }
     while (!b.empty()) {
         Coefficients r = PseudoRemainder(std::move(a), b);
         a = std::move(b);
@@ -257,6 +385,12 @@ std::vector<Factor> SquareFreeFactors(const Coefficients& a)
     Coefficients f = PrimitivePart(a);
     if (Degree(f) < 1)
         return factors;
+    if (f.back() < 0)
+        Negate(f);
+    if (ProvablySquareFree(f)) {
+        factors.push_back({std::move(f), 1});
+        return factors;
+    }
     const Coefficients slope = Derivative(f);
     const Coefficients common = Gcd(f, slope);
     // Yun: b is the product of the factors still to come, d what singles out the next.
@@ -282,10 +416,17 @@ Polynomial::Polynomial(Coefficients a) : a_(std::move(a))
     for (const Integer& x : a_) {
         if (x == 0) {
             narrow_.push_back(0);
+            if (kHasExtended)
+                extended_.push_back(0);
             wide_.push_back(0);
             continue;
         }
         const Integer magnitude = abs(x);
+        if (kHasExtended) {
+            const auto [top64, shift64] = TopBits(magnitude, 64);
+            const long double extended = std::ldexp(static_cast<long double>(Low64(top64)), shift64 - scale);
+            extended_.push_back(x < 0 ? -extended : extended);
+        }
         const auto [top53, shift53] = TopBits(magnitude, 53);
         const double narrow = std::ldexp(static_cast<double>(Low64(top53)), shift53 - scale);
         const auto [top113, shift113] = TopBits(magnitude, 113);
@@ -302,6 +443,9 @@ int Polynomial::SignAt(double x) const
         return 0;
     if (const auto s = QuickSign(narrow_, x, kNarrowRelative, kNarrowTiny))
         return *s;
+    if (kHasExtended && ExtendedCarries64Bits())
+        if (const auto s = QuickSign(extended_, static_cast<long double>(x), kExtendedRelative, kExtendedTiny))
+            return *s;
     if (const auto s = QuickSign(wide_, Wide(x), kWideRelative, kWideTiny))
         return *s;
     return ExactSignAt(a_, DyadicOf(x));
@@ -320,6 +464,11 @@ int Polynomial::SignAt(const Dyadic& x) const
         const double narrow = static_cast<double>(xw);
         if (Wide(narrow) == xw && std::isfinite(narrow))
             return SignAt(narrow);
+        if (kHasExtended && ExtendedCarries64Bits() && msb(magnitude) < 64) {
+            const long double extended = std::ldexp(static_cast<long double>(Low64(magnitude)), x.e);
+            if (const auto s = QuickSign(extended_, x.m < 0 ? -extended : extended, kExtendedRelative, kExtendedTiny))
+                return *s;
+        }
         if (const auto s = QuickSign(wide_, xw, kWideRelative, kWideTiny))
             return *s;
     }
@@ -349,6 +498,13 @@ int ExactSignAt(const Coefficients& a, const Dyadic& x)
 
 SturmChain::SturmChain(const Coefficients& squareFree)
 {
+    if (Degree(squareFree) >= 1) {
+        if (auto sequence = RemainderSequence(squareFree, PrimitivePart(Derivative(squareFree)))) {
+            for (Coefficients& q : *sequence)
+                chain_.emplace_back(std::move(q));
+            return;
+        }
+    }
     chain_.emplace_back(squareFree);
     if (Degree(squareFree) < 1)
         return;

@@ -70,8 +70,9 @@ public:
 
 private:
     Coefficients a_;
-    std::vector<double> narrow_; // a_k * 2^-scale, truncated to 53 bits
-    std::vector<Wide> wide_;     // the same truncated to 113 bits
+    std::vector<double> narrow_;        // a_k * 2^-scale, truncated to 53 bits
+    std::vector<long double> extended_; // the same to 64 bits, where long double has them
+    std::vector<Wide> wide_;            // the same to 113 bits
 };
 
 // The exact sign of the integer polynomial a at x, by big integers alone.
