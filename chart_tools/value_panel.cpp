@@ -128,6 +128,7 @@ QLineEdit* ValuePanel::AddResult(const QString& label)
     auto* name = new QLabel(label);
     auto* value = new QLineEdit;
     value->setReadOnly(true); // selectable and copyable, not typed in
+    value->setFrame(false);
     value->setAccessibleName(label);
     name->setBuddy(value);
     const int row = grid->rowCount();

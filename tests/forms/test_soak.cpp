@@ -33,7 +33,10 @@
 #include <thread>
 #include <vector>
 
+#include "chart_tools/integral_tool.h"
 #include "chart_tools/readout.h"
+#include "chart_tools/tangent_tool.h"
+#include "chart_tools/trace_tool.h"
 #include "core/sampling.h"
 #include "forms/mafkel___.h"
 #include "platform/rtl/exceptions.h"
@@ -1148,9 +1151,9 @@ void Session::ChartAction()
         QApplication::sendEvent(chart, &move);
         const QString readout = Form2->Readout().Text();
         // The first line: the coordinates, the trace (which may find no value in the double
-        // range) or a mark under the pointer; a tool's note may follow it.
+        // range) or a mark under the pointer; the tools' lines may follow it.
         static const QRegularExpression form(
-            QStringLiteral("^(?:[^:\\n]+: )?x = (\\S+)   y (?:= (\\S+)|poza zakresem liczb)(?:\\n.+)?$"));
+            QStringLiteral("^(?:[^:\\n]+: )?x = (\\S+)   y (?:= (\\S+)|poza zakresem liczb)(?:\\n.+)*$"));
         const QRegularExpressionMatch match = form.match(readout);
         bool readable = match.hasMatch();
         for (int i = 1; readable && i <= 2; ++i) {
@@ -1180,7 +1183,23 @@ void Session::ToolAction()
         return Fail(QStringLiteral("the chart window does not become active"));
     chart->setFocus();
     const auto points = static_cast<qsizetype>(model_.points.size());
-    switch (dice_.Between(0, 5)) {
+    switch (dice_.Between(0, 8)) {
+    case 5:
+        Log(QStringLiteral("D: the next of the derivatives"));
+        QTest::keyClick(chart, Qt::Key_D);
+        break;
+    case 6:
+        Log(QStringLiteral("S: the tangent on or off"));
+        QTest::keyClick(chart, Qt::Key_S);
+        if (Form2->TangentLine().Showing() && !Form2->Trace().Tracing())
+            Fail(QStringLiteral("the tangent is on without the trace"));
+        break;
+    case 7:
+        Log(QStringLiteral("C: the integral on or off"));
+        QTest::keyClick(chart, Qt::Key_C);
+        if (Form2->Integral().Showing() != Form2->Integral().Shown().has_value())
+            Fail(QStringLiteral("the integral is on but shows nothing, or off but shows one"));
+        break;
     case 0:
         Log(QStringLiteral("T: the trace on or off"));
         QTest::keyClick(chart, Qt::Key_T);
