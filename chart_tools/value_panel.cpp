@@ -75,13 +75,13 @@ ValuePanel::ValuePanel(TChart& chart) : ChartTool(chart, MenuPart::Curve), panel
     auto* fromLabel = new QLabel(QStringLiteral("Całka &od"));
     from_ = new QLineEdit;
     fromLabel->setBuddy(from_);
-    auto* toLabel = new QLabel(QStringLiteral("d&o"));
+    auto* toLabel = new QLabel(QStringLiteral("&do"));
     to_ = new QLineEdit;
     toLabel->setBuddy(to_);
     bounds->addWidget(from_);
     bounds->addWidget(toLabel);
     bounds->addWidget(to_);
-    auto* integrate = Button(QStringLiteral("&Oblicz"));
+    auto* integrate = Button(QStringLiteral("O&blicz"));
     int row = grid->rowCount();
     grid->addWidget(fromLabel, row, 0);
     grid->addLayout(bounds, row, 1);

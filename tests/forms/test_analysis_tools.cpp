@@ -323,7 +323,7 @@ void TestAnalysisTools::integralOverTheIntervalADragAndTypedBounds()
     QTest::keyClick(chart_, Qt::Key_W);
     QDialog& panel = form_->Values().Panel();
     FieldOf(panel, QStringLiteral("Całka &od"))->setText(QStringLiteral("1"));
-    Type(FieldOf(panel, QStringLiteral("d&o")), QStringLiteral("0"));
+    Type(FieldOf(panel, QStringLiteral("&do")), QStringLiteral("0"));
     QCOMPARE(tool.Shown()->from, 0.0);
     QCOMPARE(tool.Shown()->to, 1.0);
     QCOMPARE(tool.Shown()->integral, std::optional<double>(-0.75)); // 1/4 - 2 + 1
