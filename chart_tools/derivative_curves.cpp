@@ -33,6 +33,7 @@ QPen CurvePen(int order)
 
 constexpr int kSampleLength = 24; // the legend's stroke of each curve, in pixels
 constexpr int kLegendPadding = 4;
+constexpr int kLegendMargin = 4; // off the plot area's edges, clear of the axes
 
 } // namespace
 
@@ -157,11 +158,12 @@ void DerivativeCurves::PlaceLegend()
     const QSizeF size(kLegendPadding * 3 + kSampleLength + textWidth + 4, kLegendPadding * 2 + lineHeight * lines);
     // The first corner clear of the read-out: the upper left, then the lower ones.
     const QRectF area = Chart().axisRect()->rect();
+    const double m = kLegendMargin;
     const QRectF corners[] = {
-        QRectF(area.topLeft() + QPointF(1, 1), size),
-        QRectF(QPointF(area.left() + 1, area.bottom() - size.height() - 1), size),
-        QRectF(QPointF(area.right() - size.width() - 1, area.bottom() - size.height() - 1), size),
-        QRectF(QPointF(area.right() - size.width() - 1, area.top() + 1), size),
+        QRectF(area.topLeft() + QPointF(m, m), size),
+        QRectF(QPointF(area.left() + m, area.bottom() - size.height() - m), size),
+        QRectF(QPointF(area.right() - size.width() - m, area.bottom() - size.height() - m), size),
+        QRectF(QPointF(area.right() - size.width() - m, area.top() + m), size),
     };
     QRectF box = corners[0];
     for (const QRectF& corner : corners)
