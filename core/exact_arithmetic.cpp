@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace exact {
@@ -115,8 +116,8 @@ std::optional<int> QuickSign(const std::vector<T>& q, T x, T relative, T tiny)
 // pseudo-remainder divided exactly by what subresultant theory says divides it, so that
 // the coefficients stay the size of determinants with no gcd taken. Each member comes
 // signed so as to be a positive multiple of Sturm's -rem(previous, current); a, b stay
-// as given. nullopt should a division not be exact (then the caller takes the slow way).
-std::optional<std::vector<Coefficients>> RemainderSequence(Coefficients a, Coefficients b)
+// as given. A division that is not exact would contradict the theory: it throws.
+std::vector<Coefficients> RemainderSequence(Coefficients a, Coefficients b)
 {
     std::vector<Coefficients> r;
     r.push_back(std::move(a));
@@ -133,7 +134,7 @@ std::optional<std::vector<Coefficients>> RemainderSequence(Coefficients a, Coeff
             divide_qr(Integer(pow(minusLead, static_cast<unsigned>(previousDelta))),
                       Integer(pow(psi, static_cast<unsigned>(previousDelta - 1))), psi, rest);
             if (rest != 0)
-                return std::nullopt;
+                throw std::logic_error("subresultant division not exact");
             beta = minusLead * pow(psi, static_cast<unsigned>(delta));
         }
         Coefficients next = PseudoRemainder(r[i - 1], r[i]);
@@ -144,7 +145,7 @@ std::optional<std::vector<Coefficients>> RemainderSequence(Coefficients a, Coeff
             Integer rest;
             divide_qr(x, beta, q, rest);
             if (rest != 0)
-                return std::nullopt;
+                throw std::logic_error("subresultant division not exact");
             x = std::move(q);
         }
         // prem = lc^(delta + 1) rem, and rem scales with the dividend alone.
@@ -325,26 +326,12 @@ Coefficients Gcd(Coefficients a, Coefficients b)
     b = PrimitivePart(std::move(b));
     if (Degree(a) < Degree(b))
         std::swap(a, b);
-    if (!b.empty()) {
-        if (auto sequence = RemainderSequence(a, b)) {
-            Coefficients last = PrimitivePart(std::move(sequence->back()));
-            if (last.back() < 0)
-                Negate(last);
-            if (Degree(last) == 0)
-                last = {Integer(1)};
-            return last;
-        }
-    }
-    while (!b.empty()) {
-        Coefficients r = PseudoRemainder(std::move(a), b);
-        a = std::move(b);
-        b = PrimitivePart(std::move(r));
-    }
-    if (!a.empty() && a.back() < 0)
-        Negate(a);
-    if (Degree(a) == 0)
-        a = {Integer(1)};
-    return a;
+    Coefficients last = b.empty() ? std::move(a) : PrimitivePart(std::move(RemainderSequence(a, b).back()));
+    if (!last.empty() && last.back() < 0)
+        Negate(last);
+    if (Degree(last) == 0)
+        last = {Integer(1)};
+    return last;
 }
 
 Coefficients ExactQuotient(Coefficients a, const Coefficients& b)
@@ -498,34 +485,12 @@ int ExactSignAt(const Coefficients& a, const Dyadic& x)
 
 SturmChain::SturmChain(const Coefficients& squareFree)
 {
-    if (Degree(squareFree) >= 1) {
-        if (auto sequence = RemainderSequence(squareFree, PrimitivePart(Derivative(squareFree)))) {
-            for (Coefficients& q : *sequence)
-                chain_.emplace_back(std::move(q));
-            return;
-        }
-    }
-    chain_.emplace_back(squareFree);
-    if (Degree(squareFree) < 1)
+    if (Degree(squareFree) < 1) {
+        chain_.emplace_back(squareFree);
         return;
-    Coefficients previous = squareFree;
-    Coefficients current = PrimitivePart(Derivative(squareFree));
-    chain_.emplace_back(current);
-    while (Degree(current) > 0) {
-        // -rem(previous, current): the pseudo-remainder carries lc^(delta + 1), whose
-        // sign must come off; dividing by the (positive) content keeps the numbers small.
-        const int delta = Degree(previous) - Degree(current);
-        Coefficients r = PseudoRemainder(previous, current);
-        if (r.empty())
-            break;
-        r = PrimitivePart(std::move(r));
-        const bool lcOddPowerNegative = current.back() < 0 && (delta + 1) % 2 == 1;
-        if (!lcOddPowerNegative)
-            Negate(r);
-        chain_.emplace_back(r);
-        previous = std::move(current);
-        current = std::move(r);
     }
+    for (Coefficients& q : RemainderSequence(squareFree, PrimitivePart(Derivative(squareFree))))
+        chain_.emplace_back(std::move(q));
 }
 
 template <typename Point>

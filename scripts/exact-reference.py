@@ -258,6 +258,13 @@ ROOT_CASES = [(c, a, b) for c, _, a, b in FLOATING_FAILURES] + [
     ([2.0, -3 * TWO**-1074], -1.0, 1.0),  # the root 3 * 2^-1075: halfway, to the even 2^-1073
     ([1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0], -1.0, 1.0),
     ([1.0, -1.0], 1.0, 1.0),
+    # (x - 1)^2 (x^5 - s), s = 1 - 2^-53: the double root 1 and a simple one 2^-53/5 below
+    # it round to one double, which keeps the larger multiplicity.
+    ([1.0, -2.0, 1.0, 0.0, 0.0, -(1 - TWO**-53), 2 - TWO**-52, -(1 - TWO**-53)], -2.0, 2.0),
+    # Remainder sequences whose degrees drop by two (with a negative leading coefficient).
+    ([1.0, 0.0, 0.0, 3.0, 0.0, -1.0], -10.0, 10.0),
+    ([1.0, 0.0, 0.0, -3.0, 0.0, 1.0], -10.0, 10.0),
+    ([-2.0, 0.0, 0.0, 0.0, 5.0, 0.0, -1.0, 0.25], -10.0, 10.0),
 ]
 
 SIGN_CASES = [(c, x) for c, x, _, _ in FLOATING_FAILURES] + [

@@ -1,7 +1,10 @@
 // Real roots and extrema of a polynomial on an interval, against roots known exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -121,4 +124,45 @@ TEST(CurvePoints, ZeroPolynomialHasNoIsolatedRoots)
     const CurvePoints found = FindCurvePoints({0, 0, 0}, -1, 1);
     EXPECT_TRUE(found.zeroPolynomial);
     EXPECT_TRUE(found.points.empty());
+}
+
+// Products of (x - r)^m for small integers r, scaled by a power of two: the coefficients
+// are doubles, every root and multiplicity is known, and the gcds and remainder
+// sequences behind them meet every pattern of degrees a degree-7 polynomial has.
+TEST(CurvePoints, EveryRootOfKnownProducts)
+{
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int scale = static_cast<int>(random() % 121) - 60;
+        std::map<int, int> multiplicities;
+        std::vector<double> c = {static_cast<double>(2 * static_cast<int>(random() % 5) + 1)};
+        for (int degree = 1 + static_cast<int>(random() % 7); degree > 0;) {
+            const int r = static_cast<int>(random() % 11) - 5;
+            const int m = std::min(degree, 1 + static_cast<int>(random() % 3));
+            multiplicities[r] += m;
+            degree -= m;
+            for (int k = 0; k < m; ++k) { // c times (x - r 2^scale)
+                c.push_back(0);
+                for (std::size_t j = c.size() - 1; j > 0; --j)
+                    c[j] -= std::ldexp(r, scale) * c[j - 1];
+            }
+        }
+        const double from = std::ldexp(-3.5, scale);
+        const double to = std::ldexp(4.0, scale);
+        std::string expected;
+        int count = 0;
+        for (const auto& [r, m] : multiplicities)
+            if (std::ldexp(r, scale) >= from && std::ldexp(r, scale) <= to) {
+                expected += std::to_string(r) + "^" + std::to_string(m) + " ";
+                ++count;
+            }
+        std::string found;
+        const CurvePoints points = FindCurvePoints(c, from, to);
+        for (const CurvePoint& point : points.points)
+            if (point.kind == Kind::Root)
+                found += std::to_string(static_cast<int>(std::ldexp(point.x, -scale))) + "^" +
+                         std::to_string(point.multiplicity) + " ";
+        EXPECT_EQ(found, expected) << "trial " << trial;
+        EXPECT_EQ(points.rootCount, count) << "trial " << trial;
+    }
 }
