@@ -47,6 +47,13 @@ void RootsOneDoubleApart(benchmark::State& state)
     Run(state, {1, -2, 1, 0, 0, 0, 0, -std::ldexp(1.0, -300)}, -10, 10);
 }
 
+// Coefficients from 1E-300 to 1E300 over nearly the whole double range: the exact
+// numbers run to thousands of bits; the worst the program meets.
+void ExtremeCoefficients(benchmark::State& state)
+{
+    Run(state, {1e-300, 3e200, -2e100, 1, -5e-100, 7e-200, 1e-250, -1e300}, -1e308, 1e308);
+}
+
 void AreaSevenRoots(benchmark::State& state)
 {
     const std::vector<double> c = {1, -0.5, -15.5, 2.5, 56.5, -2, -42, 0};
@@ -68,6 +75,7 @@ BENCHMARK(SevenRoots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SevenfoldRoot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ClusteredRoots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RootsOneDoubleApart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExtremeCoefficients)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AreaSevenRoots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IntegralTypical)->Unit(benchmark::kMicrosecond);
 
