@@ -7,6 +7,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace {
 
 std::atomic<unsigned> threadSetting{0};
@@ -181,6 +185,12 @@ unsigned WalkThreads()
     const unsigned set = threadSetting.load();
     if (set != 0)
         return set;
+#if defined(__linux__)
+    // The cores this process may run on, which a container or taskset may limit.
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
+#endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
 

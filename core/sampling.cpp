@@ -92,7 +92,7 @@ double StepsToBound(const detail::WalkBound& bound, double start, double step)
 std::size_t SimulateWalk(double start, const detail::WalkBound& bound, double step)
 {
     const std::size_t points =
-        detail::CountPointsOf(CurrentArithmeticPath())(start, bound, step, static_cast<std::size_t>(kMaxWalkPoints));
+        detail::CountPointsOf(CurrentArithmeticPath())(start, bound, step, static_cast<std::size_t>(MaxWalkPoints()));
     if (points == detail::kRefusedCount)
         RefuseWalk();
     return points;
@@ -110,10 +110,11 @@ WalkPlan CheckWalk(double start, double end, double step)
 
     // The estimate's margins are far wider than its rounding.
     const double steps = StepsToBound(bound, start, step);
+    const double limit = MaxWalkPoints();
     // Every advance of X is at most about twice the step (X + step rounds to the
     // nearest double, or X stays put), so this many steps means too many points or none
     // that advance.
-    if (steps > 2.5 * kMaxWalkPoints)
+    if (steps > 2.5 * limit)
         RefuseWalk();
 
     const double largest = std::fmax(std::fabs(start), std::fabs(bound.nearest));
@@ -123,9 +124,9 @@ WalkPlan CheckWalk(double start, double end, double step)
         // accumulated abscissas drift from start + i * step by only a few steps.
         const double estimate = std::floor(steps) + 1;
         const double margin = steps * (spacing / step) + 2;
-        if (estimate + margin <= kMaxWalkPoints)
+        if (estimate + margin <= limit)
             return WalkPlan(start, end, step, static_cast<std::size_t>(estimate + margin));
-        if (estimate - margin > kMaxWalkPoints)
+        if (estimate - margin > limit)
             RefuseWalk();
     }
     // Close to the limit, or a step near the spacing of the doubles: count exactly.

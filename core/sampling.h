@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/walk_bound.h"
+#include "core/walk_limit.h"
 #include "platform/rtl/exceptions.h"
 
 // base^k by |k| repeated multiplications, each product formed in extended precision
@@ -19,13 +20,10 @@ double StepFromAccuracy(int p);
 // and the sum stored as a double after every term.
 double PolynomialValue(const std::vector<double>& c, double x);
 
-// The most points a walk may emit.
-inline constexpr double kMaxWalkPoints = 10'000'000;
-
 class WalkPlan;
 
 // Refuses, before anything is emitted, a walk that would emit more than
-// kMaxWalkPoints points or whose step cannot advance X somewhere on the way
+// MaxWalkPoints() points or whose step cannot advance X somewhere on the way
 // (throws EWalkRefused; the windows say it in the user's words). Never raises EOverflow itself.
 // What it let through comes back as a plan, with what it learned of the walk's length.
 WalkPlan CheckWalk(double start, double end, double step);

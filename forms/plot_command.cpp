@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/parallel_walk.h"
 #include "core/sampling.h"
 #include "forms/mafkel_.h"
 #include "forms/mafkel__.h"
@@ -88,18 +89,18 @@ void TForm1::PlotCommand()
     const BusyCursor busy((static_cast<long double>(XEnd) - X) / Step > kBusyPoints);
     TLineSeries* series = Form2->Chart1->Series(0);
     series->Clear();
-    series->Reserve(walk->MaxPoints()); // the storage set aside before the first point, not grown on the way
     Form2->ShowCurve(coefficients, X, XEnd);
-    // The walk's points a block at a time; the window shows with the first of them, so an
-    // overflow later on leaves the points before it on view.
-    bool shown = false;
-    WalkBlocks(coefficients, *walk, [this, series, &shown](const double* xs, const double* ys, std::size_t count) {
-        X = xs[count - 1];
-        Y = ys[count - 1];
-        series->AddXY({xs, count}, {ys, count}, kPointColour);
-        if (!shown) {
-            Form2->SetVisible(true);
-            shown = true;
-        }
-    });
+    // The walk writes its points straight into the series' storage, set aside before the
+    // first point and not grown on the way, on every core.
+    const PointStore::Room room = series->BeginAppend(walk->MaxPoints());
+    const WalkResult result = WalkInto(coefficients, *walk, room.x, room.y);
+    series->CommitAppend(result.count, kPointColour);
+    if (result.count > 0) {
+        X = room.x[result.count - 1];
+        Y = room.y[result.count - 1];
+        // An overflow later on leaves the points before it on view.
+        Form2->SetVisible(true);
+    }
+    if (result.overflow)
+        ThrowOverflow();
 }

@@ -65,6 +65,23 @@ void TLineSeries::AddXY(std::span<const double> xs, std::span<const double> ys, 
     Changed();
 }
 
+void TLineSeries::CommitAppend(std::size_t count, TColor color)
+{
+    if (count == 0)
+        return;
+    store_.Commit(count, color);
+    Changed();
+}
+
+void TLineSeries::SwapPoints(PointStore& other)
+{
+    store_.Swap(other);
+    labels_.clear();
+    summary_.Invalidate(0);
+    owner_.SeriesCleared();
+    Changed();
+}
+
 void TLineSeries::Reserve(std::size_t points)
 {
     store_.Reserve(points);

@@ -50,6 +50,16 @@ public:
     // store them one after the other; points that keep X ascending are copied in one go.
     void AddXY(std::span<const double> xs, std::span<const double> ys, TColor color = clTeeColor);
 
+    // Room for count points after the last, all of one colour and without a label, written
+    // in place (from any thread) and then taken with CommitAppend. The caller keeps X
+    // ascending from the last point on; nothing else may change the series meanwhile.
+    PointStore::Room BeginAppend(std::size_t count) { return store_.RoomFor(count); }
+    void CommitAppend(std::size_t count, TColor color);
+
+    // Takes the points of another store (as if cleared and appended), leaving the
+    // series' old points and storage there.
+    void SwapPoints(PointStore& other);
+
     // Room for this many points in all, asked for before the first of a big plot, so that
     // its storage is set aside once. More points than that still fit: the storage grows.
     void Reserve(std::size_t points);

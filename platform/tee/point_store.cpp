@@ -1,6 +1,8 @@
 // Growth, reserving and insertion of the point arrays.
 #include "platform/tee/point_store.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -164,6 +166,22 @@ void PointStore::Reserve(std::size_t points)
     if (points > kMaximumPoints)
         throw std::length_error("too many points in a series");
     EnlargeTo(points);
+}
+
+PointStore::Room PointStore::RoomFor(std::size_t count)
+{
+    if (count > capacity_ - size_)
+        Grow(size_ + count);
+    return {x_.data + size_, y_.data + size_};
+}
+
+void PointStore::Swap(PointStore& other)
+{
+    std::swap(x_, other.x_);
+    std::swap(y_, other.y_);
+    std::swap(colours_, other.colours_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
 }
 
 void PointStore::Append(const double* xs, const double* ys, std::size_t count, TColor colour)

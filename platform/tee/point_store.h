@@ -41,6 +41,23 @@ public:
     // count points of one colour after the last.
     void Append(const double* xs, const double* ys, std::size_t count, TColor colour);
 
+    // Room for count points after the last, to be written in place (from any thread)
+    // before Commit makes the first of them points of the store.
+    struct Room {
+        double* x;
+        double* y;
+    };
+    Room RoomFor(std::size_t count);
+    // The first count points of the room, of one colour, after the last.
+    void Commit(std::size_t count, TColor colour)
+    {
+        colours_.Append(colour, count);
+        size_ += count;
+    }
+
+    // Exchanges the points and the storage of two stores.
+    void Swap(PointStore& other);
+
     // Moves the points from index on one place up to make room.
     void Insert(std::size_t index, double x, double y, TColor colour);
 

@@ -1,6 +1,7 @@
 // The walk over the interval: its bound, its accumulated abscissas, its overflow, its guard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -109,7 +110,7 @@ TEST(WalkGuard, RefusesHopelessWalks)
     const Case cases[] = {
         {"p = 100 over a width of 20", -10, 10, StepFromAccuracy(100)},
         {"p = 16, X beyond 1", -10, 10, StepFromAccuracy(16)},
-        {"p = 6 over a width of 20", -10, 10, StepFromAccuracy(6)},
+        {"p = 9 over a width of 20", -10, 10, StepFromAccuracy(9)}, // more than a series can index
         {"step below the spacing, few steps", 1e17, 1e17 + 32, 1},
         {"step below the spacing at the far end", 0, 1e17, 1e9}, // advances until 2^60
         {"the widest interval", -DBL_MAX, DBL_MAX, StepFromAccuracy(-100)},
@@ -133,7 +134,29 @@ TEST(WalkGuard, RefusesHopelessWalks)
     }
 }
 
-TEST(WalkGuard, TenMillionPointsIsTheLimit)
+// The limit as it would be on a machine whose memory holds 10,000,000 points.
+class TenMillionPoints : public testing::Test {
+protected:
+    void SetUp() override { SetMaxWalkPoints(10'000'000); }
+    void TearDown() override { SetMaxWalkPoints(0); }
+};
+
+TEST(WalkLimit, AQuarterOfTheMemory)
+{
+    const double memory = PhysicalMemoryBytes();
+    ASSERT_GT(memory, 0);
+    EXPECT_EQ(MaxWalkPoints(), std::clamp(std::floor(memory / 4 / 16), 10'000'000.0, 2147483647.0));
+    // p = 6 on -10..10, 20,000,001 points (320 MB), wherever 1.3 GB of memory is had.
+    if (memory >= 1.3e9) {
+        EXPECT_NO_THROW(CheckWalk(-10, 10, StepFromAccuracy(6)));
+    }
+    SetMaxWalkPoints(123);
+    EXPECT_EQ(MaxWalkPoints(), 123);
+    SetMaxWalkPoints(0);
+    EXPECT_GE(MaxWalkPoints(), 10'000'000);
+}
+
+TEST_F(TenMillionPoints, TheLimitIsExact)
 {
     // Whole steps from 0 to end give end + 2 points.
     EXPECT_NO_THROW(CheckWalk(0, 9'999'998, 1));
@@ -152,7 +175,7 @@ TEST(WalkGuard, AcceptsWalksThatEndInAnOverflow)
 
 // Every accuracy the window allows, over intervals from everyday to extreme: the guard
 // either refuses at once or the walk finishes within the limit.
-TEST(WalkGuard, EveryAccuracyFinishesOrIsRefused)
+TEST_F(TenMillionPoints, EveryAccuracyFinishesOrIsRefused)
 {
     const std::pair<double, double> intervals[] = {
         {-10, 10},
@@ -176,7 +199,7 @@ TEST(WalkGuard, EveryAccuracyFinishesOrIsRefused)
                 ASSERT_NE(dynamic_cast<const EWalkRefused*>(&e), nullptr) << e.Message();
                 continue;
             }
-            ASSERT_LE(points, kMaxWalkPoints) << start << ".." << end << " p = " << p;
+            ASSERT_LE(points, MaxWalkPoints()) << start << ".." << end << " p = " << p;
             ASSERT_GE(points, 1) << start << ".." << end << " p = " << p;
         }
     }

@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(Series()->Count(), 22);
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        SetAccuracy(6); // 20,000,001 points
+        SetAccuracy(9); // 20,000,000,001 points: more than memory or a series can hold
         const SeenBox seen = PressPlot();
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, QStringLiteral("Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial."));

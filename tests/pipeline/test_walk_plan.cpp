@@ -68,7 +68,15 @@ const Case kCases[] = {
     {"not a single point", {1}, 5, 1, 1, true, false},
 };
 
-TEST(WalkPlan, BoundsTheWalkAndItsBlocksAreTheWalk)
+// The limit as on a machine whose memory holds 10,000,000 points: the guard counts exactly
+// near it.
+class WalkPlanAtTenMillion : public testing::Test {
+protected:
+    void SetUp() override { SetMaxWalkPoints(10'000'000); }
+    void TearDown() override { SetMaxWalkPoints(0); }
+};
+
+TEST_F(WalkPlanAtTenMillion, BoundsTheWalkAndItsBlocksAreTheWalk)
 {
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.name);
@@ -116,7 +124,7 @@ TEST(WalkPlan, BoundsTheWalkAndItsBlocksAreTheWalk)
 }
 
 // Walk, the point at a time form, still checks first: a refused walk emits nothing.
-TEST(WalkPlan, WalkStillChecksFirst)
+TEST_F(WalkPlanAtTenMillion, WalkStillChecksFirst)
 {
     bool emitted = false;
     EXPECT_THROW(Walk({1.0}, 0, 1, StepFromAccuracy(8), [&](double, double) { emitted = true; }), EWalkRefused);
