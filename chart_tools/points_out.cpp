@@ -12,6 +12,7 @@
 #include <QIODevice>
 #include <QMimeData>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -61,15 +62,25 @@ QByteArray PointsText(const TLineSeries& series)
     return text;
 }
 
-bool WritePointsCsv(const TLineSeries& series, QIODevice& device)
+bool WritePointsCsv(const TLineSeries& series, QIODevice& device,
+                    const std::function<bool(std::size_t written)>& progress)
 {
     const PointStore& points = series.Points();
     const char32_t separator = DecimalSeparator();
     const char field = CsvFieldSeparator(separator);
-    const BusyCursor busy(points.Size() >= kBusyPoints);
+    // A progress dialog has a button to press: no busy pointer over it.
+    const BusyCursor busy(!progress && points.Size() >= kBusyPoints);
+    std::size_t lines = 0; // the header's among them
     return WritePoints(points.X(), points.Y(), points.Size(), separator, field, std::string("x") + field + "y",
-                       [&device](const char* data, std::size_t size) {
-                           return device.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+                       [&](const char* data, std::size_t size) {
+                           if (device.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size))
+                               return false;
+                           if (!progress)
+                               return true;
+                           // A point is a line: the pieces' lines count the points, whatever
+                           // the pieces' sizes.
+                           lines += static_cast<std::size_t>(std::count(data, data + size, '\n'));
+                           return progress(lines - 1);
                        });
 }
 
@@ -83,6 +94,11 @@ PointsOut::PointsOut(TChart& chart) : ChartTool(chart, MenuPart::Out)
 
 void PointsOut::CopyPoints()
 {
+    const std::size_t count = Chart().Series(0)->Points().Size();
+    if (count > mostCopied_) {
+        emit CopyRefused(count, mostCopied_);
+        return;
+    }
     // As UTF-8, as it was written: text for other programs, without a copy twice its size in
     // UTF-16. Plain "text/plain" too (the same bytes, shared), which X11 clients also reach
     // as UTF8_STRING, STRING and TEXT; the text is digits, signs and separators.

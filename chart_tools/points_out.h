@@ -5,23 +5,45 @@
 
 #include <QByteArray>
 
+#include <cstddef>
+#include <functional>
+
 class QIODevice;
 class TLineSeries;
 
 // Every point, "x<tab>y" a line, shortest texts, in UTF-8.
 QByteArray PointsText(const TLineSeries& series);
 // The same as CSV with a header line, its field separator going with the decimal
-// separator; false when the device failed.
-bool WritePointsCsv(const TLineSeries& series, QIODevice& device);
+// separator; false when the device failed. progress, when given, hears after every piece
+// how many points are in the file so far, and stops the writing by returning false
+// (and then this returns false too).
+bool WritePointsCsv(const TLineSeries& series, QIODevice& device,
+                    const std::function<bool(std::size_t written)>& progress = {});
 
-// Copying is the tool's own work; saving needs a dialog, which the chart window holds:
-// the tool asks for it. The points are those of the chart's first series.
+// Copying is the tool's own work; saving, and the box that refuses a copy, need a
+// dialog, which the chart window holds: the tool asks for them. The points are those of the chart's first series.
 class PointsOut : public ChartTool {
     Q_OBJECT
 public:
+    // The most points a copy takes. Their text is about 40 bytes a point and stands whole
+    // in memory, here and again in whatever pastes it: UTF-16, twice the size, in a Qt
+    // program and in Windows' clipboard (one global memory block); on X11 the pasting
+    // client gathers the INCR chunks into one buffer, which many toolkits count in 32-bit
+    // ints (2^31-1 bytes, some 54 million points; a Qt 5 QByteArray stops there too). Ten
+    // million points, the most a plot took until now, are about 400 MB of text: as much
+    // as a clipboard should be asked to carry. More is a file's work.
+    static constexpr std::size_t kMostCopied = 10'000'000;
+
     explicit PointsOut(TChart& chart);
     void CopyPoints();
+    // Fewer for tests, which need not make millions of points.
+    void SetMostCopied(std::size_t points) { mostCopied_ = points; }
 
 signals:
     void SaveAsked();
+    // A copy refused for its size: the clipboard is left as it was, the window says why.
+    void CopyRefused(std::size_t count, std::size_t most);
+
+private:
+    std::size_t mostCopied_ = kMostCopied;
 };

@@ -4,9 +4,13 @@
 #include "forms/texts.h"
 #include "platform/vcl/application.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +31,50 @@ QString Reason(const QString& path, const QSaveFile& file)
 
 } // namespace
 
-bool SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+SaveProgress::SaveProgress(QWidget* window, const QString& title, const QString& label)
+    : previousWindow_(QApplication::activeWindow()), previousFocus_(QApplication::focusWidget()),
+      dialog_(std::make_unique<QProgressDialog>(label, texts::kCancel, 0, 1000, window))
+{
+    // Modal to the whole program, as its boxes are: the points being written cannot
+    // change (a new plot) nor their window close meanwhile, while every window repaints.
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setWindowTitle(title);
+    // The caller shows it because the work is long: at once, and until the work is over.
+    dialog_->setMinimumDuration(0);
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
+    // The button, Escape and the title bar's close all cancel.
+    QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
+    dialog_->show();
+    QApplication::processEvents();
+}
+
+SaveProgress::~SaveProgress()
+{
+    Close();
+}
+
+void SaveProgress::Close()
+{
+    if (!dialog_)
+        return;
+    dialog_.reset();
+    if (previousWindow_)
+        previousWindow_->activateWindow();
+    if (previousFocus_)
+        previousFocus_->setFocus();
+}
+
+bool SaveProgress::Step(double done)
+{
+    const int value = static_cast<int>(std::clamp(done, 0.0, 1.0) * 1000);
+    if (value != shown_ && dialog_ && !cancelled_)
+        dialog_->setValue(shown_ = value);
+    QApplication::processEvents();
+    return !cancelled_;
+}
+
+bool SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write, SaveProgress* progress)
 {
     // A read-only file would be replaced by the new one's rename: refused as the user set it.
     const QFileInfo info(path);
@@ -36,6 +83,10 @@ bool SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write)
         !(info.exists() && !info.isWritable()) && file.open(QIODevice::WriteOnly) && write(file) && file.commit();
     if (!written) {
         file.cancelWriting();
+        if (progress && progress->Cancelled())
+            return false;
+        if (progress)
+            progress->Close(); // the box is the window's answer now, and gives the focus back to it
         Application->MessageBox(texts::CannotSave(QDir::toNativeSeparators(path), Reason(path, file)),
                                 texts::kErrorCaption, MB_OK | MB_ICONERROR);
     }

@@ -17,6 +17,7 @@
 #include "forms/texts.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/tee/chart.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/form_properties.h"
 
 #include <QAction>
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 TForm2* Form2 = nullptr;
 
@@ -56,6 +59,9 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     connect(picture_, &PictureOut::SaveAsked, this, &TForm2::AskAndSavePicture);
     connect(picture_, &PictureOut::PrintAsked, this, &TForm2::Print);
     connect(points_, &PointsOut::SaveAsked, this, &TForm2::AskAndSavePoints);
+    connect(points_, &PointsOut::CopyRefused, this, [](std::size_t count, std::size_t most) {
+        Application->MessageBox(texts::TooManyPointsToCopy(count, most), texts::kErrorCaption, MB_OK | MB_ICONERROR);
+    });
     BuildContextMenu();
     connect(Chart1, &TChart::ContextMenuRequested, menu_, [this](QPoint at) { menu_->popup(at); });
 }
@@ -133,7 +139,22 @@ bool TForm2::SavePicture(const QString& path)
 
 bool TForm2::SavePoints(const QString& path)
 {
-    return SaveFile(path, [&](QIODevice& device) { return WritePointsCsv(*Series1, device); });
+    const std::size_t count = Series1->Points().Size();
+    if (count < saveProgressFrom_)
+        return SaveFile(path, [&](QIODevice& device) { return WritePointsCsv(*Series1, device); });
+    // The loop runs between the pieces, on this thread, rather than the writing on a
+    // thread of its own: the pieces are formatted on every core already, and the points,
+    // the file and the dialog stay with one thread.
+    SaveProgress progress(this, texts::kSavePointsTitle, texts::kSavingPoints);
+    return SaveFile(
+        path,
+        [&](QIODevice& device) {
+            return WritePointsCsv(*Series1, device, [&](std::size_t written) {
+                return progress.Step(static_cast<double>(written) /
+                                     static_cast<double>(std::max<std::size_t>(count, 1)));
+            });
+        },
+        &progress);
 }
 
 void TForm2::AskAndSavePicture()

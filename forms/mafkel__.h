@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/tee/line_series.h"
@@ -49,9 +50,17 @@ public:
     QMenu* ContextMenu() const { return menu_; }
 
     // The picture and the points written to a file (the picture's format by the file's
-    // extension); true when written, else an error box has said why.
+    // extension); true when written, else an error box has said why (none when the user
+    // cancelled a long save).
     bool SavePicture(const QString& path);
     bool SavePoints(const QString& path);
+
+    // The points from which a save shows its progress and can be cancelled: half a second's
+    // writing at the 7 million points a second measured on eight cores (a bit more on fewer).
+    // Fewer points save without the dialog, at no cost for it.
+    static constexpr std::size_t kSaveProgressFrom = 3'500'000;
+    // Fewer for tests.
+    void SetSaveProgressFrom(std::size_t points) { saveProgressFrom_ = points; }
 
 public slots:
     void FormCreate();
@@ -77,6 +86,7 @@ private:
     PointsOut* points_ = nullptr;
     std::vector<ChartTool*> tools_; // in the menu's order
     QMenu* menu_ = nullptr;
+    std::size_t saveProgressFrom_ = kSaveProgressFrom;
 };
 
 extern TForm2* Form2;

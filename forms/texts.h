@@ -81,4 +81,14 @@ inline QString TooManyPasted(int count, int room)
     return QStringLiteral("Za dużo współczynników: %1, a od bieżącej komórki mieści się %2.").arg(count).arg(room);
 }
 
+// The points out: a copy too big for a clipboard, a long save.
+inline QString TooManyPointsToCopy(qulonglong count, qulonglong most)
+{
+    return QStringLiteral("Zbyt wiele punktów do skopiowania (%1; schowek przyjmie najwyżej %2). Zapisz je do pliku.")
+        .arg(count)
+        .arg(most);
+}
+inline const QString kSavingPoints = QStringLiteral("Zapisywanie punktów…");
+inline const QString kCancel = QStringLiteral("Anuluj");
+
 } // namespace texts

@@ -1,5 +1,6 @@
 // The chart window's tools: the trace, the marks, the context menu, and the picture and the points out.
 #include "chart_tools/marks_tool.h"
+#include "chart_tools/points_out.h"
 #include "chart_tools/readout.h"
 #include "chart_tools/trace_tool.h"
 #include "core/sampling.h"
@@ -9,6 +10,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/decimal_separator.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -16,6 +18,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #if KRZYWNIK_HAS_SVG
 #include <QSvgRenderer>
@@ -23,8 +27,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <vector>
 #if !defined(_WIN32)
 #include <unistd.h>
@@ -97,6 +103,34 @@ QString RunWithModal(Work work, Close close)
     return seen;
 }
 
+// Runs work, handing look the active modal window at every turn of the loop meanwhile.
+template <typename Work, typename Look>
+void WatchModals(Work work, Look look)
+{
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            look(modal);
+    });
+    watch.start();
+    work();
+}
+
+// Counts the paint events a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestChartTools : public QObject {
@@ -122,6 +156,11 @@ private slots:
     void pointsOut_data();
     void pointsOut();
     void failedSaveLeavesNoFile();
+    void copyRefusedBeyondTheLine_data();
+    void copyRefusedBeyondTheLine();
+    void longSaveShowsProgress_data();
+    void longSaveShowsProgress();
+    void failedLongSaveSaysWhy();
     void nothingWrittenIntoTheHome();
 
 private:
@@ -689,6 +728,167 @@ void TestChartTools::failedSaveLeavesNoFile()
         if (parent.exists() && parent.path() != QStringLiteral("/proc"))
             QCOMPARE(parent.entryList(QDir::Files | QDir::Hidden).size(), 0); // no temporary left either
     }
+}
+
+void TestChartTools::copyRefusedBeyondTheLine_data()
+{
+    QTest::addColumn<int>("over"); // points beyond the line
+    QTest::newRow("one over the line") << 1;
+    QTest::newRow("far over the line") << 2000;
+    QTest::newRow("at the line") << 0;
+    QTest::newRow("under the line") << -1;
+}
+
+void TestChartTools::copyRefusedBeyondTheLine()
+{
+    QFETCH(int, over);
+    const int count = chart_->Series(0)->Count();
+    form_->Points().SetMostCopied(static_cast<std::size_t>(count - over));
+    QGuiApplication::clipboard()->setText(QStringLiteral("już w schowku"));
+
+    const QString seen =
+        RunWithModal([&] { QTest::keyClick(chart_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); },
+                     [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    if (over > 0) {
+        QCOMPARE(seen, QStringLiteral("QMessageBox:Blad:Zbyt wiele punktów do skopiowania (%1; schowek przyjmie "
+                                      "najwyżej %2). Zapisz je do pliku.")
+                           .arg(count)
+                           .arg(count - over));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("już w schowku"));
+    } else {
+        QCOMPARE(seen, QString());
+        QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), PointsText(*chart_->Series(0)));
+    }
+}
+
+void TestChartTools::longSaveShowsProgress_data()
+{
+    // How the save ends: run to the end, or cancelled by the button or by Escape.
+    enum End { ToTheEnd, Button, Escape };
+    QTest::addColumn<int>("fromBelowCount"); // where the progress starts, under the points' count
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("a point under the line: no dialog") << -1 << int(ToTheEnd) << false;
+    QTest::newRow("at the line, to the end") << 0 << int(ToTheEnd) << false;
+    QTest::newRow("to the end, over an old file") << 250'000 << int(ToTheEnd) << true;
+    QTest::newRow("cancelled by the button") << 250'000 << int(Button) << false;
+    QTest::newRow("cancelled by the button, over an old file") << 250'000 << int(Button) << true;
+    QTest::newRow("cancelled by Escape, over an old file") << 250'000 << int(Escape) << true;
+}
+
+void TestChartTools::longSaveShowsProgress()
+{
+    enum End { ToTheEnd, Button, Escape };
+    QFETCH(int, fromBelowCount);
+    QFETCH(int, end);
+    QFETCH(bool, oldFile);
+    // Enough points for the file to take them in many pieces, with the loop run between.
+    TLineSeries& series = *chart_->Series(0);
+    for (int i = series.Count(); i < 300'000; ++i)
+        series.AddXY(2 + i * 1e-6, std::sin(i * 1e-3), "", clBlue);
+    const int count = series.Count();
+    form_->SetSaveProgressFrom(static_cast<std::size_t>(count - fromBelowCount));
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    QVERIFY(WritePointsCsv(series, expected));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("punkty.csv"));
+    const QByteArray old = "x;y\n1;2\n";
+    if (oldFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    // The dialog as the user sees it, the chart repainting behind it, and then the way it ends.
+    QString dialogs;
+    int cancelledAt = -1; // the bar's value then
+    std::vector<int> values;
+    const PaintCount paints(*chart_);
+    int paintsThen = -1;
+    bool saved = false;
+    WatchModals([&] { saved = form_->SavePoints(path); },
+                [&](QWidget* modal) {
+                    auto* progress = qobject_cast<QProgressDialog*>(modal);
+                    if (!progress) {
+                        dialogs += QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ');
+                        static_cast<QDialog*>(modal)->reject();
+                        return;
+                    }
+                    if (dialogs.isEmpty()) {
+                        auto* button = progress->findChild<QPushButton*>();
+                        dialogs = progress->windowTitle() + QLatin1Char(':') + progress->labelText() +
+                                  QLatin1Char(':') + (button ? button->text() : QString()) + QLatin1Char(' ');
+                    }
+                    if (values.empty() || values.back() != progress->value())
+                        values.push_back(progress->value());
+                    if (paintsThen < 0) {
+                        paintsThen = paints.count;
+                        chart_->update();
+                        return;
+                    }
+                    if (end == ToTheEnd || paints.count == paintsThen || cancelledAt >= 0)
+                        return;
+                    cancelledAt = progress->value();
+                    if (end == Button)
+                        progress->findChild<QPushButton*>()->click();
+                    else
+                        QTest::keyClick(progress, Qt::Key_Escape);
+                });
+
+    const QStringList after = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (fromBelowCount < 0) {
+        QCOMPARE(dialogs, QString());
+    } else {
+        QCOMPARE(dialogs, QStringLiteral("Zapisz punkty:Zapisywanie punktów…:Anuluj "));
+        QVERIFY(paints.count > paintsThen); // the chart repainted while the points were written
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        if (end == ToTheEnd)
+            QVERIFY2(values.size() > 2, "the bar moves on as the pieces are written");
+    }
+    if (end == ToTheEnd) {
+        QVERIFY(saved);
+        QCOMPARE(after, QStringList{QStringLiteral("punkty.csv")});
+        QVERIFY(bytes == expected.data()); // not QCOMPARE: megabytes of text on failure
+        return;
+    }
+    // Cancelled halfway, with pieces in the temporary file (named or not, as the system has it).
+    QVERIFY(cancelledAt >= 0 && cancelledAt < 1000);
+    QVERIFY(!saved);
+    QCOMPARE(after, before);
+    QCOMPARE(bytes, oldFile ? old : QByteArray());
+    // The chart window has the keys again.
+    QTRY_COMPARE(QApplication::focusWidget(), chart_);
+}
+
+void TestChartTools::failedLongSaveSaysWhy()
+{
+    form_->SetSaveProgressFrom(0);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("brak/punkty.csv"));
+    QString seen;
+    bool progressShown = false;
+    WatchModals([&] { QVERIFY(!form_->SavePoints(path)); },
+                [&](QWidget* modal) {
+                    progressShown |= qobject_cast<QProgressDialog*>(modal) != nullptr;
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (!box)
+                        return;
+                    // The progress gone: the box alone over the window.
+                    for (QWidget* window : QApplication::topLevelWidgets())
+                        if (qobject_cast<QProgressDialog*>(window))
+                            QVERIFY(!window->isVisible());
+                    seen = box->windowTitle() + QLatin1Char(':') + box->text();
+                    box->accept();
+                });
+    QVERIFY(progressShown);
+    QCOMPARE(seen, QStringLiteral("Blad:Nie można zapisać pliku %1: katalog %2 nie istnieje.")
+                       .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder.filePath("brak"))));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 namespace {
