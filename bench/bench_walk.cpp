@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/arithmetic_paths.h"
+#include "core/parallel_walk.h"
 #include "core/sampling.h"
 
 namespace {
@@ -42,6 +43,37 @@ void GuardAtTheLimit(benchmark::State& state)
         benchmark::DoNotOptimize(CheckWalk(0, 9'999'998 * 0.1, 0.1).MaxPoints());
 }
 
+// The walk on a number of threads into storage already touched (as a repeat plot's),
+// over 20,000,001 points (p = 6 on -10..10).
+void WalkOnThreads(benchmark::State& state)
+{
+    SetWalkThreads(static_cast<unsigned>(state.range(0)));
+    const WalkPlan plan = CheckWalk(kStart, kEnd, 1e-6);
+    std::vector<double> xs(plan.MaxPoints()), ys(plan.MaxPoints());
+    double points = 0;
+    for (auto _ : state) {
+        const WalkResult result = WalkInto(kCoefficients, plan, xs.data(), ys.data());
+        benchmark::DoNotOptimize(result.count);
+        points += static_cast<double>(result.count);
+    }
+    SetWalkThreads(0);
+    state.counters["ns/point"] = benchmark::Counter(points, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The abscissas' chain alone, which the walk forms on one thread whatever the cores.
+void ChainAlone(benchmark::State& state)
+{
+    const WalkPlan plan = CheckWalk(kStart, kEnd, 1e-6);
+    double points = 0;
+    for (auto _ : state) {
+        double last = 0;
+        WalkBlocks({0.0}, plan, [&](const double* xs, const double*, std::size_t count) { last = xs[count - 1]; });
+        benchmark::DoNotOptimize(last);
+        points += 20'000'001;
+    }
+    state.counters["ns/point"] = benchmark::Counter(points, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void PlainHorner(benchmark::State& state)
 {
     double points = 0;
@@ -68,6 +100,16 @@ int main(int argc, char** argv)
                                      path)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GuardAtTheLimit", GuardAtTheLimit)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("WalkOnThreads", WalkOnThreads)
+        ->Arg(1)
+        ->Arg(2)
+        ->Arg(4)
+        ->Arg(6)
+        ->Arg(7)
+        ->Arg(8)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ChainAlone", ChainAlone)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PlainHorner", PlainHorner)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

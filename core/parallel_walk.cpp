@@ -185,13 +185,16 @@ unsigned WalkThreads()
     const unsigned set = threadSetting.load();
     if (set != 0)
         return set;
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
 #if defined(__linux__)
     // The cores this process may run on, which a container or taskset may limit.
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
-        return std::max(1, CPU_COUNT(&cores));
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        cores = static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
 #endif
-    return std::max(1u, std::thread::hardware_concurrency());
+    // Where there are many, one is left to the rest of the system: a walk on every one of
+    // them was measured slower, its chain (which every block waits for) crowded out.
+    return cores > 4 ? cores - 1 : cores;
 }
 
 void SetWalkThreads(unsigned threads)
@@ -207,11 +210,14 @@ WalkResult WalkInto(const std::vector<double>& c, const WalkPlan& plan, double* 
     if (threads <= 1 || plan.MaxPoints() < kParallelPoints)
         return WalkHere(c, plan, xs, ys, progress);
     SharedWalk walk(c, plan, xs, ys, progress);
+    // The calling thread forms the chain and then evaluates beside the others: one thread
+    // a core, so that the chain, which every block waits for, is never crowded out.
     std::vector<std::thread> workers;
-    workers.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i)
+    workers.reserve(threads - 1);
+    for (unsigned i = 1; i < threads; ++i)
         workers.emplace_back([&walk] { walk.Work(); });
     walk.FormChain(plan.Start());
+    walk.Work();
     for (std::thread& worker : workers)
         worker.join();
     return walk.Result();

@@ -7,8 +7,9 @@
 
 #include "core/sampling.h"
 
-// How many threads a walk may use: the machine's cores unless set (1 keeps the walk on
-// the calling thread, as WalkBlocks runs it).
+// How many threads a walk may use: the cores this process may run on (one fewer where there
+// are more than four) unless set (1 keeps the walk on the calling thread, as WalkBlocks
+// runs it).
 unsigned WalkThreads();
 void SetWalkThreads(unsigned threads); // 0: the machine's cores again
 
