@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/sampling.h"
+#include "forms/long_walk.h"
 #include "forms/mafkel___.h"
 #include "platform/rtl/number_text.h"
 #include "platform/vcl/application.h"

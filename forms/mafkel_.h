@@ -2,15 +2,28 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/vcl/form.h"
 #include "ui_mafkel_.h"
+
+class LongWalk;
+class QProgressBar;
+class QShortcut;
+class WalkPlan;
 
 class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // A long plot is running: its progress shows in place of the plot button, and
+    // Escape in either window stops it.
+    bool Plotting() const { return longWalk_ != nullptr; }
+    void CancelPlot();
 
 public slots:
     void FormCreate();
@@ -35,6 +48,11 @@ private:
     void ShowStep();
     void PlotCommand();
     void PasteCoefficients();
+    // The long way of the plot command: the walk on other threads, the windows
+    // responsive, the plot on view kept until it is done.
+    void StartLongWalk(std::vector<double> coefficients, const WalkPlan& plan);
+    void FinishLongWalk();
+    void ShowPlotProgress(bool on);
 
     std::int32_t Order = 0;
     double X = 0;
@@ -42,6 +60,11 @@ private:
     double Step = 0;
     double Y = 0;
     double Coefficient = 0;
+
+    std::unique_ptr<LongWalk> longWalk_;
+    std::vector<double> longCoefficients_;
+    QProgressBar* plotProgress_ = nullptr;
+    std::vector<QShortcut*> cancelKeys_;
 };
 
 extern TForm1* Form1;

@@ -6,6 +6,7 @@
 
 #include "core/parallel_walk.h"
 #include "core/sampling.h"
+#include "forms/long_walk.h"
 #include "forms/mafkel_.h"
 #include "forms/mafkel__.h"
 #include "forms/texts.h"
@@ -47,6 +48,8 @@ constexpr double kBusyPoints = 200'000;
 
 void TForm1::PlotCommand()
 {
+    if (Plotting())
+        return; // one plot at a time
     const char32_t separator = DecimalSeparator();
 
     try {
@@ -84,6 +87,11 @@ void TForm1::PlotCommand()
     for (int j = 0; j <= Order; ++j) {
         Coefficient = StrToFloat(StringGrid1->CellsUtf8(j, 1), separator);
         coefficients[static_cast<std::size_t>(j)] = Coefficient;
+    }
+
+    if (static_cast<double>(walk->MaxPoints()) > LongWalkPoints()) {
+        StartLongWalk(std::move(coefficients), *walk);
+        return;
     }
 
     const BusyCursor busy((static_cast<long double>(XEnd) - X) / Step > kBusyPoints);

@@ -81,6 +81,10 @@ inline QString TooManyPasted(int count, int room)
     return QStringLiteral("Za dużo współczynników: %1, a od bieżącej komórki mieści się %2.").arg(count).arg(room);
 }
 
+// A long plot: its progress in place of the plot button, and its accessible name.
+inline const QString kPlotProgress = QStringLiteral("Rysowanie wykresu: %p% (Esc przerywa)");
+inline const QString kPlotProgressName = QStringLiteral("Postęp rysowania wykresu");
+
 // The points out: a copy too big for a clipboard, a long save.
 inline QString TooManyPointsToCopy(qulonglong count, qulonglong most)
 {
@@ -90,5 +94,10 @@ inline QString TooManyPointsToCopy(qulonglong count, qulonglong most)
 }
 inline const QString kSavingPoints = QStringLiteral("Zapisywanie punktów…");
 inline const QString kCancel = QStringLiteral("Anuluj");
+inline QString PointsReplacedWhileSaving(const QString& path)
+{
+    return QStringLiteral("Nie zapisano pliku %1: w trakcie zapisu narysowano nowy wykres. Zapisz punkty ponownie.")
+        .arg(path);
+}
 
 } // namespace texts

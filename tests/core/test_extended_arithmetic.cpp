@@ -291,6 +291,8 @@ TEST(WalkPaths, RandomWalksAgree)
 TEST(WalkPaths, TheGuardCountsAlike)
 {
     const ArithmeticPath saved = CurrentArithmeticPath();
+    // At the limit of a machine whose memory holds 10,000,000 points, where the guard counts.
+    SetMaxWalkPoints(10'000'000);
     struct Case {
         double start, end, step;
         bool refused;
@@ -323,6 +325,7 @@ TEST(WalkPaths, TheGuardCountsAlike)
         }
     }
     UseArithmeticPath(saved);
+    SetMaxWalkPoints(0);
 }
 
 TEST(WalkPaths, TheFastestIsTakenByDefault)

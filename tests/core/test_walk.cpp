@@ -100,8 +100,15 @@ TEST(Walk, OverflowOfTheAbscissaKeepsThePointsBefore)
     EXPECT_EQ(points, (Points{{1.7e308, 5.0}}));
 }
 
+// The limit as it would be on a machine whose memory holds 10,000,000 points.
+class TenMillionPoints : public testing::Test {
+protected:
+    void SetUp() override { SetMaxWalkPoints(10'000'000); }
+    void TearDown() override { SetMaxWalkPoints(0); }
+};
+
 // The guard: refused walks say so before a single point.
-TEST(WalkGuard, RefusesHopelessWalks)
+TEST_F(TenMillionPoints, RefusesHopelessWalks)
 {
     struct Case {
         const char* what;
@@ -133,13 +140,6 @@ TEST(WalkGuard, RefusesHopelessWalks)
         EXPECT_THROW(CheckWalk(c.start, c.end, c.step), EWalkRefused);
     }
 }
-
-// The limit as it would be on a machine whose memory holds 10,000,000 points.
-class TenMillionPoints : public testing::Test {
-protected:
-    void SetUp() override { SetMaxWalkPoints(10'000'000); }
-    void TearDown() override { SetMaxWalkPoints(0); }
-};
 
 TEST(WalkLimit, AQuarterOfTheMemory)
 {

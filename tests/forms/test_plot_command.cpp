@@ -1,6 +1,9 @@
 // The plot button: its checks with their messages and focus moves, and the points it plots.
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
 #include <QtTest>
 #include <cfloat>
 #include <cstddef>
@@ -11,6 +14,7 @@
 #include "chart_tools/readout.h"
 #include "chart_tools/trace_tool.h"
 #include "core/sampling.h"
+#include "forms/long_walk.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/line_series.h"
@@ -453,6 +457,103 @@ private slots:
             QCOMPARE(shows.pointsAtShow.size(), std::size_t{1});
             QVERIFY(Form2->isVisible());
         }
+    }
+
+    // A long plot: its progress in the button's place, the windows running meanwhile, the
+    // old plot on view until it is done; the same points as the plot the short way.
+    void longPlotRunsBesideTheWindows()
+    {
+        SetCoefficients({"1", "-2", "0.5"});
+        Plot();
+        QCOMPARE(Series()->Count(), 22);
+        SetLongWalkPoints(1000);
+        SetAccuracy(6); // 20,000,002 points, from -10 to 10.000001
+        Plot();
+        QVERIFY(Form1->Plotting());
+        QProgressBar* progress = Form1->findChild<QProgressBar*>();
+        QVERIFY(progress && progress->isVisible());
+        QVERIFY(!Form1->BitBtn1->isVisible());
+        QCOMPARE(progress->accessibleName(), QStringLiteral("Postęp rysowania wykresu"));
+        QCOMPARE(Series()->Count(), 22); // nothing half-drawn
+        Form1->BitBtn1Click();           // a second plot does not start
+        QTRY_VERIFY_WITH_TIMEOUT(!Form1->Plotting(), 20000);
+        SetLongWalkPoints(0);
+        QVERIFY(!progress->isVisible());
+        QVERIFY(Form1->BitBtn1->isVisible());
+        QCOMPARE(Series()->Count(), 20'000'002);
+        QVERIFY(Form2->isVisible());
+        // The same bits as the walk gives.
+        const std::vector<double> c = {1, -2, 0.5};
+        const WalkPlan plan = CheckWalk(-10, 10, StepFromAccuracy(6));
+        std::size_t i = 0, wrong = 0;
+        WalkBlocks(c, plan, [&](const double* xs, const double* ys, std::size_t n) {
+            for (std::size_t k = 0; k < n; ++k, ++i)
+                wrong +=
+                    Series()->XValue(static_cast<int>(i)) != xs[k] || Series()->YValue(static_cast<int>(i)) != ys[k];
+        });
+        QCOMPARE(i, std::size_t{20'000'002});
+        QCOMPARE(wrong, std::size_t{0});
+        SetAccuracy(0);
+        Plot();
+    }
+
+    // Escape stops a long plot in either window, and the plot on view stays, unsaid.
+    void longPlotStoppedByEscape_data()
+    {
+        QTest::addColumn<bool>("inChart");
+        QTest::newRow("main window") << false;
+        QTest::newRow("chart window") << true;
+    }
+    void longPlotStoppedByEscape()
+    {
+        QFETCH(bool, inChart);
+        SetCoefficients({"2"});
+        Plot();
+        QCOMPARE(Series()->Count(), 22);
+        SetLongWalkPoints(1000);
+        SetAccuracy(6);
+        // Any box that opens meanwhile, read and closed (a local watch: it ends with the test).
+        QString boxes;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes += box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        watch.start(5);
+        Plot();
+        QVERIFY(Form1->Plotting());
+        QWidget* window = inChart ? static_cast<QWidget*>(Form2) : static_cast<QWidget*>(Form1);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form1->Plotting(), 20000);
+        SetLongWalkPoints(0);
+        QCOMPARE(Series()->Count(), 22);
+        QCOMPARE(Series()->YValue(21), 2.0);
+        QTest::qWait(50);
+        QCOMPARE(boxes, QString()); // a cancel says nothing
+        SetAccuracy(0);
+    }
+
+    // An overflow ends a long plot as it ends a short one: the points before it, then the box.
+    void longPlotEndsInAnOverflow()
+    {
+        SetCoefficients({"1", "0", "0", "0", "0", "0", "0", "0"});
+        Form1->Edit1->setText("1e44");
+        Form1->Edit2->setText("2e44");
+        SetAccuracy(-40);
+        SetLongWalkPoints(1);
+        const auto seen = ReadNextBox();
+        Plot();
+        QTRY_VERIFY_WITH_TIMEOUT(!Form1->Plotting(), 20000);
+        QTRY_VERIFY(seen->shown);
+        SetLongWalkPoints(0);
+        QCOMPARE(seen->text, QStringLiteral("Floating point overflow."));
+        QVERIFY(Series()->Count() > 0);
+        QVERIFY(Form2->isVisible());
+        SetAccuracy(0);
     }
 
     // The storage is set aside once, from the guard's count, before the first point.
