@@ -1,5 +1,6 @@
 // Appending to and repainting the chart's line series at the sizes the program plots.
 #include "chart_tools/points_out.h"
+#include "forms/mafkel__.h"
 #include "platform/tee/chart.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -48,6 +51,8 @@ void SetPerPoint(benchmark::State& state, const TLineSeries& series, int points)
 
 // Ten million points shared by the repaint benchmarks, built once in main.
 TChart* bigChart = nullptr;
+// As many in the chart window, for its save.
+TForm2* bigForm = nullptr;
 
 void BM_AppendToNewSeries(benchmark::State& state)
 {
@@ -135,6 +140,22 @@ void BM_SavePoints(benchmark::State& state)
 }
 BENCHMARK(BM_SavePoints)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The chart window's save, as Ctrl+Shift+S runs it once a name is chosen: without the
+// progress dialog (0) and with it (1), the loop run between the pieces.
+void BM_SavePointsFromTheWindow(benchmark::State& state)
+{
+    const bool progress = state.range(0) != 0;
+    bigForm->SetSaveProgressFrom(progress ? 0 : std::numeric_limits<std::size_t>::max());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("punkty.csv"));
+    for (auto _ : state)
+        if (!bigForm->SavePoints(path))
+            state.SkipWithError("the save failed");
+    state.SetLabel(progress ? "progress" : "no progress");
+    state.counters["bytes_per_point"] = static_cast<double>(QFileInfo(path).size()) / bigForm->Series1->Count();
+}
+BENCHMARK(BM_SavePointsFromTheWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,6 +168,11 @@ int main(int argc, char** argv)
     auto chart = NewChart();
     Plot(*chart->Series(0), kRepaintPoints);
     bigChart = chart.get();
+    TForm2 form;
+    Plot(*form.Series1, kRepaintPoints);
+    form.show();
+    QApplication::processEvents(); // shown and painted before the saves are timed
+    bigForm = &form;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -68,20 +68,26 @@ bool WritePointsCsv(const TLineSeries& series, QIODevice& device,
     const PointStore& points = series.Points();
     const char32_t separator = DecimalSeparator();
     const char field = CsvFieldSeparator(separator);
-    // A progress dialog has a button to press: no busy pointer over it.
-    const BusyCursor busy(!progress && points.Size() >= kBusyPoints);
-    std::size_t lines = 0; // the header's among them
-    return WritePoints(points.X(), points.Y(), points.Size(), separator, field, std::string("x") + field + "y",
-                       [&](const char* data, std::size_t size) {
-                           if (device.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size))
-                               return false;
-                           if (!progress)
-                               return true;
-                           // A point is a line: the pieces' lines count the points, whatever
-                           // the pieces' sizes.
-                           lines += static_cast<std::size_t>(std::count(data, data + size, '\n'));
-                           return progress(lines - 1);
-                       });
+    const std::string header = std::string("x") + field + "y";
+    const auto toFile = [&device](const char* data, std::size_t size) {
+        return device.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+    };
+    if (!progress) {
+        const BusyCursor busy(points.Size() >= kBusyPoints);
+        return WritePoints(points.X(), points.Y(), points.Size(), separator, field, header, toFile);
+    }
+    // A slice of points at a time, the progress heard between them: each point is a line
+    // of its own, so the slices' texts make the same file. No busy pointer over the
+    // progress dialog's button.
+    const std::size_t slice = PointsPerRound();
+    for (std::size_t begin = 0; begin == 0 || begin < points.Size(); begin += slice) {
+        const std::size_t size = std::min(slice, points.Size() - begin);
+        if (!WritePoints(points.X() + begin, points.Y() + begin, size, separator, field,
+                         begin == 0 ? std::string_view(header) : std::string_view(), toFile) ||
+            !progress(begin + size))
+            return false;
+    }
+    return true;
 }
 
 PointsOut::PointsOut(TChart& chart) : ChartTool(chart, MenuPart::Out)

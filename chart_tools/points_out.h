@@ -14,9 +14,10 @@ class TLineSeries;
 // Every point, "x<tab>y" a line, shortest texts, in UTF-8.
 QByteArray PointsText(const TLineSeries& series);
 // The same as CSV with a header line, its field separator going with the decimal
-// separator; false when the device failed. progress, when given, hears after every piece
-// how many points are in the file so far, and stops the writing by returning false
-// (and then this returns false too).
+// separator; false when the device failed. progress, when given, hears every few hundred
+// thousand points how many are in the file so far, and stops the writing by returning
+// false (and then this returns false too). The points must stay as they are while it
+// writes: a progress that runs the loop stops the writing if they may have changed.
 bool WritePointsCsv(const TLineSeries& series, QIODevice& device,
                     const std::function<bool(std::size_t written)>& progress = {});
 

@@ -52,17 +52,16 @@ SaveProgress::SaveProgress(QWidget* window, const QString& title, const QString&
 SaveProgress::~SaveProgress()
 {
     Close();
-}
-
-void SaveProgress::Close()
-{
-    if (!dialog_)
-        return;
-    dialog_.reset();
+    // Here rather than in Close: after any box that took the dialog's place.
     if (previousWindow_)
         previousWindow_->activateWindow();
     if (previousFocus_)
         previousFocus_->setFocus();
+}
+
+void SaveProgress::Close()
+{
+    dialog_.reset();
 }
 
 bool SaveProgress::Step(double done)
@@ -86,7 +85,7 @@ bool SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write,
         if (progress && progress->Cancelled())
             return false;
         if (progress)
-            progress->Close(); // the box is the window's answer now, and gives the focus back to it
+            progress->Close(); // the box is the answer now
         Application->MessageBox(texts::CannotSave(QDir::toNativeSeparators(path), Reason(path, file)),
                                 texts::kErrorCaption, MB_OK | MB_ICONERROR);
     }

@@ -23,11 +23,13 @@ public:
     // false once the user has cancelled.
     bool Step(double done);
     bool Cancelled() const { return cancelled_; }
+    // Stops the save as the user's cancel does, for a reason the caller tells.
+    void Cancel() { cancelled_ = true; }
     // Closes the dialog before its time, for a box to take its place.
     void Close();
 
 private:
-    // The window and control that had the focus get it back when the dialog closes.
+    // The window and control that had the focus get them back when the progress is over.
     QPointer<QWidget> previousWindow_;
     QPointer<QWidget> previousFocus_;
     int shown_ = -1; // the bar's value, in thousandths

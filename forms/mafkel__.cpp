@@ -21,6 +21,7 @@
 #include "platform/vcl/form_properties.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -139,22 +140,38 @@ bool TForm2::SavePicture(const QString& path)
 
 bool TForm2::SavePoints(const QString& path)
 {
-    const std::size_t count = Series1->Points().Size();
+    const PointStore& points = Series1->Points();
+    const std::size_t count = points.Size();
     if (count < saveProgressFrom_)
         return SaveFile(path, [&](QIODevice& device) { return WritePointsCsv(*Series1, device); });
-    // The loop runs between the pieces, on this thread, rather than the writing on a
-    // thread of its own: the pieces are formatted on every core already, and the points,
-    // the file and the dialog stay with one thread.
+    // The loop runs between the slices, on this thread, rather than the writing on a
+    // thread of its own: the slices are formatted on every core already, and the points,
+    // the file and the dialog stay with one thread. The dialog keeps the user from a new
+    // plot meanwhile, but a long plot already running may end in the loop and put its
+    // points in the series', freeing these: the writing then stops before it reads on.
+    const double* const xs = points.X();
+    const double* const ys = points.Y();
+    bool replaced = false;
     SaveProgress progress(this, texts::kSavePointsTitle, texts::kSavingPoints);
-    return SaveFile(
+    const bool saved = SaveFile(
         path,
         [&](QIODevice& device) {
             return WritePointsCsv(*Series1, device, [&](std::size_t written) {
-                return progress.Step(static_cast<double>(written) /
-                                     static_cast<double>(std::max<std::size_t>(count, 1)));
+                if (!progress.Step(static_cast<double>(written) / static_cast<double>(std::max<std::size_t>(count, 1))))
+                    return false;
+                replaced = points.X() != xs || points.Y() != ys || points.Size() != count;
+                if (replaced)
+                    progress.Cancel();
+                return !replaced;
             });
         },
         &progress);
+    if (replaced) {
+        progress.Close();
+        Application->MessageBox(texts::PointsReplacedWhileSaving(QDir::toNativeSeparators(path)), texts::kErrorCaption,
+                                MB_OK | MB_ICONERROR);
+    }
+    return saved;
 }
 
 void TForm2::AskAndSavePicture()

@@ -16,6 +16,15 @@ char CsvFieldSeparator(char32_t decimalSeparator)
 
 namespace {
 
+// Pieces of about a megabyte: few calls, and each stays in its core's cache.
+constexpr std::size_t kPointsPerPiece = 1 << 15;
+
+unsigned Workers()
+{
+    constexpr unsigned kMostWorkers = 8;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+}
+
 void AppendPoints(std::string& out, const double* xs, const double* ys, std::size_t begin, std::size_t end,
                   std::string_view separatorUtf8, char field)
 {
@@ -35,10 +44,7 @@ void AppendPoints(std::string& out, const double* xs, const double* ys, std::siz
 bool WritePoints(const double* xs, const double* ys, std::size_t count, char32_t decimalSeparator, char field,
                  std::string_view header, const std::function<bool(const char*, std::size_t)>& sink)
 {
-    // Pieces of about a megabyte: few calls, and each stays in its core's cache.
-    constexpr std::size_t kPointsPerPiece = 1 << 15;
-    constexpr unsigned kMostWorkers = 8;
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+    const unsigned workers = Workers();
     const std::string separator = EncodeUtf8(decimalSeparator);
     if (!header.empty()) {
         std::string line(header);
@@ -65,4 +71,9 @@ bool WritePoints(const double* xs, const double* ys, std::size_t count, char32_t
                 return false;
     }
     return true;
+}
+
+std::size_t PointsPerRound()
+{
+    return kPointsPerPiece * Workers();
 }

@@ -17,3 +17,6 @@ char CsvFieldSeparator(char32_t decimalSeparator);
 // false to stop, and then so does this.
 bool WritePoints(const double* xs, const double* ys, std::size_t count, char32_t decimalSeparator, char field,
                  std::string_view header, const std::function<bool(const char*, std::size_t)>& sink);
+// How many points WritePoints formats at once, a piece on each core: a caller that
+// writes in slices of this many keeps every core busy.
+std::size_t PointsPerRound();

@@ -7,6 +7,7 @@
 #include "forms/mafkel__.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
+#include "platform/tee/point_store.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/decimal_separator.h"
 
@@ -761,30 +762,44 @@ void TestChartTools::copyRefusedBeyondTheLine()
     }
 }
 
+namespace {
+
+// How a long save ends: run to the end, cancelled by the button or by Escape, or
+// stopped because a long plot ended meanwhile and its points replaced the saved ones.
+enum class SaveEnd { ToTheEnd, Button, Escape, Replaced };
+
+// Whether a progress dialog is on the screen.
+bool ProgressShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWidget* window) { return qobject_cast<QProgressDialog*>(window) && window->isVisible(); });
+}
+
+} // namespace
+
 void TestChartTools::longSaveShowsProgress_data()
 {
-    // How the save ends: run to the end, or cancelled by the button or by Escape.
-    enum End { ToTheEnd, Button, Escape };
     QTest::addColumn<int>("fromBelowCount"); // where the progress starts, under the points' count
-    QTest::addColumn<int>("end");
+    QTest::addColumn<SaveEnd>("end");
     QTest::addColumn<bool>("oldFile");
-    QTest::newRow("a point under the line: no dialog") << -1 << int(ToTheEnd) << false;
-    QTest::newRow("at the line, to the end") << 0 << int(ToTheEnd) << false;
-    QTest::newRow("to the end, over an old file") << 250'000 << int(ToTheEnd) << true;
-    QTest::newRow("cancelled by the button") << 250'000 << int(Button) << false;
-    QTest::newRow("cancelled by the button, over an old file") << 250'000 << int(Button) << true;
-    QTest::newRow("cancelled by Escape, over an old file") << 250'000 << int(Escape) << true;
+    QTest::newRow("a point under the line: no dialog") << -1 << SaveEnd::ToTheEnd << false;
+    QTest::newRow("at the line, to the end") << 0 << SaveEnd::ToTheEnd << false;
+    QTest::newRow("to the end, over an old file") << 250'000 << SaveEnd::ToTheEnd << true;
+    QTest::newRow("cancelled by the button") << 250'000 << SaveEnd::Button << false;
+    QTest::newRow("cancelled by the button, over an old file") << 250'000 << SaveEnd::Button << true;
+    QTest::newRow("cancelled by Escape, over an old file") << 250'000 << SaveEnd::Escape << true;
+    QTest::newRow("points replaced, over an old file") << 250'000 << SaveEnd::Replaced << true;
 }
 
 void TestChartTools::longSaveShowsProgress()
 {
-    enum End { ToTheEnd, Button, Escape };
     QFETCH(int, fromBelowCount);
-    QFETCH(int, end);
+    QFETCH(SaveEnd, end);
     QFETCH(bool, oldFile);
-    // Enough points for the file to take them in many pieces, with the loop run between.
+    // Enough points for the file to take them in several slices, with the loop run between.
     TLineSeries& series = *chart_->Series(0);
-    for (int i = series.Count(); i < 300'000; ++i)
+    for (int i = series.Count(); i < 1'000'000; ++i)
         series.AddXY(2 + i * 1e-6, std::sin(i * 1e-3), "", clBlue);
     const int count = series.Count();
     form_->SetSaveProgressFrom(static_cast<std::size_t>(count - fromBelowCount));
@@ -804,7 +819,7 @@ void TestChartTools::longSaveShowsProgress()
 
     // The dialog as the user sees it, the chart repainting behind it, and then the way it ends.
     QString dialogs;
-    int cancelledAt = -1; // the bar's value then
+    int stoppedAt = -1; // the bar's value then
     std::vector<int> values;
     const PaintCount paints(*chart_);
     int paintsThen = -1;
@@ -813,7 +828,10 @@ void TestChartTools::longSaveShowsProgress()
                 [&](QWidget* modal) {
                     auto* progress = qobject_cast<QProgressDialog*>(modal);
                     if (!progress) {
-                        dialogs += QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ');
+                        auto* box = qobject_cast<QMessageBox*>(modal);
+                        dialogs += QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') +
+                                   modal->windowTitle() + QLatin1Char(':') + (box ? box->text() : QString()) +
+                                   (ProgressShown() ? QStringLiteral(" over the progress") : QString());
                         static_cast<QDialog*>(modal)->reject();
                         return;
                     }
@@ -829,35 +847,45 @@ void TestChartTools::longSaveShowsProgress()
                         chart_->update();
                         return;
                     }
-                    if (end == ToTheEnd || paints.count == paintsThen || cancelledAt >= 0)
+                    if (end == SaveEnd::ToTheEnd || paints.count == paintsThen || stoppedAt >= 0)
                         return;
-                    cancelledAt = progress->value();
-                    if (end == Button)
+                    stoppedAt = progress->value();
+                    if (end == SaveEnd::Button) {
                         progress->findChild<QPushButton*>()->click();
-                    else
+                    } else if (end == SaveEnd::Escape) {
                         QTest::keyClick(progress, Qt::Key_Escape);
+                    } else {
+                        // As a long plot's end does: the series takes the walk's points, and
+                        // the walk goes with the old ones (freed here).
+                        PointStore walk;
+                        walk.Append(0, 1, clBlue);
+                        series.SwapPoints(walk);
+                    }
                 });
 
     const QStringList after = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (fromBelowCount < 0) {
-        QCOMPARE(dialogs, QString());
-    } else {
-        QCOMPARE(dialogs, QStringLiteral("Zapisz punkty:Zapisywanie punktów…:Anuluj "));
+    QString shown = fromBelowCount < 0 ? QString() : QStringLiteral("Zapisz punkty:Zapisywanie punktów…:Anuluj ");
+    if (end == SaveEnd::Replaced)
+        shown += QStringLiteral("QMessageBox:Blad:Nie zapisano pliku %1: w trakcie zapisu narysowano nowy wykres. "
+                                "Zapisz punkty ponownie.")
+                     .arg(QDir::toNativeSeparators(path));
+    QCOMPARE(dialogs, shown);
+    if (fromBelowCount >= 0) {
         QVERIFY(paints.count > paintsThen); // the chart repainted while the points were written
         QVERIFY(std::is_sorted(values.begin(), values.end()));
-        if (end == ToTheEnd)
-            QVERIFY2(values.size() > 2, "the bar moves on as the pieces are written");
     }
-    if (end == ToTheEnd) {
+    if (end == SaveEnd::ToTheEnd) {
+        if (fromBelowCount >= 0)
+            QVERIFY2(values.size() > 2, "the bar moves on as the slices are written");
         QVERIFY(saved);
         QCOMPARE(after, QStringList{QStringLiteral("punkty.csv")});
         QVERIFY(bytes == expected.data()); // not QCOMPARE: megabytes of text on failure
         return;
     }
-    // Cancelled halfway, with pieces in the temporary file (named or not, as the system has it).
-    QVERIFY(cancelledAt >= 0 && cancelledAt < 1000);
+    // Stopped halfway, with slices in the temporary file (named or not, as the system has it).
+    QVERIFY(stoppedAt >= 0 && stoppedAt < 1000);
     QVERIFY(!saved);
     QCOMPARE(after, before);
     QCOMPARE(bytes, oldFile ? old : QByteArray());
@@ -879,16 +907,15 @@ void TestChartTools::failedLongSaveSaysWhy()
                     if (!box)
                         return;
                     // The progress gone: the box alone over the window.
-                    for (QWidget* window : QApplication::topLevelWidgets())
-                        if (qobject_cast<QProgressDialog*>(window))
-                            QVERIFY(!window->isVisible());
-                    seen = box->windowTitle() + QLatin1Char(':') + box->text();
+                    seen = box->windowTitle() + QLatin1Char(':') + box->text() +
+                           (ProgressShown() ? QStringLiteral(" over the progress") : QString());
                     box->accept();
                 });
     QVERIFY(progressShown);
     QCOMPARE(seen, QStringLiteral("Blad:Nie można zapisać pliku %1: katalog %2 nie istnieje.")
                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder.filePath("brak"))));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QTRY_COMPARE(QApplication::focusWidget(), chart_);
 }
 
 namespace {
