@@ -40,10 +40,9 @@ struct Interval {
     int accuracy;
 };
 
-// Arguments of the benchmarks below: -10 to 10 at accuracies 3, 5 and 6 (20,002,
-// 2,000,002 and a refused 20,000,001 points), and the most points a walk may emit:
-// 10,000,000 exactly, from -5 to 4.999999 at accuracy 6, where the guard has to count
-// them one by one.
+// Arguments of the benchmarks below: -10 to 10 at accuracies 3, 5, 6 and 7 (20,002,
+// 2,000,002, 20,000,002 and 200,000,002 points, the last where memory allows, the long
+// way, with its progress), and 10,000,000 points from -5 to 4.999999 at accuracy 6.
 Interval IntervalOf(int argument)
 {
     if (argument == 10'000'000)
@@ -72,6 +71,9 @@ void PressAndPaint()
             box->accept();
     });
     Form1->BitBtn1Click();
+    // A long plot runs beside the event loop, which brings its end.
+    while (Form1->Plotting())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const QPixmap picture = Form2->Chart1->toPixmap(531, 339);
     benchmark::DoNotOptimize(picture.cacheKey());
 }
@@ -208,6 +210,7 @@ void FirstPlotInFreshProcess(benchmark::State& state)
 } // namespace
 
 BENCHMARK(PlotAndPaint)->Arg(3)->Arg(5)->Arg(6)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlotAndPaint)->Arg(7)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkAlone)->Arg(3)->Arg(5)->Arg(6)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstPlotInFreshProcess)
     ->Arg(5)

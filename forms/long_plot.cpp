@@ -74,7 +74,7 @@ void TForm1::FinishLongWalk()
     const std::unique_ptr<LongWalk> walk = std::move(longWalk_);
     ShowPlotProgress(false);
     const WalkResult result = walk->Result();
-    if (result.cancelled)
+    if (result.cancelled || walk->CancelAsked())
         return; // the plot on view stays, and nothing more is said
     PointStore& points = walk->Points();
     points.Commit(result.count, kPointColour);

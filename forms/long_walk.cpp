@@ -59,5 +59,6 @@ double LongWalk::Share() const
 
 void LongWalk::Cancel()
 {
+    cancelAsked_ = true;
     progress_.cancel = true;
 }

@@ -28,7 +28,9 @@ public:
 
     // The share of the points made, 0 to 1.
     double Share() const;
+    // Stops the walk; once asked, its points are not taken even where it got to its end.
     void Cancel();
+    bool CancelAsked() const { return cancelAsked_; }
 
     // Once Finished: what the walk made (WalkResult::cancelled if it was stopped) and the
     // points themselves, to be taken into a series.
@@ -44,5 +46,6 @@ private:
     WalkProgress progress_;
     std::unique_ptr<PointStore> points_;
     WalkResult result_;
+    bool cancelAsked_ = false;
     std::thread thread_;
 };

@@ -38,6 +38,7 @@
 #include "chart_tools/tangent_tool.h"
 #include "chart_tools/trace_tool.h"
 #include "core/sampling.h"
+#include "forms/long_walk.h"
 #include "forms/mafkel___.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_text.h"
@@ -55,6 +56,7 @@ constexpr long kDefaultActions = 3000;
 // now and then a bigger one is let through.
 constexpr long kUsualPoints = 3000;
 constexpr long kBigPoints = 100000;
+constexpr double kLongPlotPoints = 1000;
 
 // An action that takes this long has hung the program.
 constexpr auto kStallLimit = std::chrono::seconds(120);
@@ -474,6 +476,8 @@ private:
     long plotted_ = 0;
     long overflowed_ = 0;
     long refused_ = 0;
+    long longPlots_ = 0;
+    long cancelled_ = 0;
     long boxes_ = 0;
     long narrowed_ = 0;
     long pointsPlotted_ = 0;
@@ -533,6 +537,9 @@ QString Session::Run()
     StallGuard guard;
     guard_ = &guard;
     qApp->installEventFilter(&watcher_);
+    // Plots of more than a thousand points go the long way, beside the windows, so that
+    // some are stopped with Escape.
+    SetLongWalkPoints(kLongPlotPoints);
     // The separator comes from the locale; the session changes it by changing the locale.
     const UserLocale savedLocale;
     if (UserLocale::CanChange())
@@ -561,13 +568,14 @@ QString Session::Run()
     qApp->removeEventFilter(&watcher_);
     savedLocale.Restore();
     guard_ = nullptr;
+    SetLongWalkPoints(0);
     return failure_;
 }
 
 QString Session::Tally() const
 {
     return QStringLiteral("seed %1, %2 actions: %3 plots (%4 points in all), %5 stopped by an overflow, %6 refused, "
-                          "%7 message boxes, %8 plots narrowed first")
+                          "%7 message boxes, %8 plots narrowed first, %9 the long way (%10 stopped by Escape)")
                .arg(seed_)
                .arg(actions_)
                .arg(plotted_)
@@ -575,7 +583,9 @@ QString Session::Tally() const
                .arg(overflowed_)
                .arg(refused_)
                .arg(boxes_)
-               .arg(narrowed_) +
+               .arg(narrowed_)
+               .arg(longPlots_)
+               .arg(cancelled_) +
            [this] {
                static const char* const names[] = {"cell",     "interval", "nudge", "enter", "degree", "accuracy",
                                                    "readonly", "plot",     "chart", "about", "locale", "pause"};
@@ -1013,6 +1023,37 @@ void Session::PlotOnce()
     }
     }
 
+    // A plot of more than a few points runs the long way: beside the windows, stoppable.
+    if (p.checksPass && Form1->Plotting()) {
+        ++longPlots_;
+        if (dice_.Percent(40)) {
+            bool inChart = model_.chartVisible && dice_.Percent(50);
+            QWidget* window = inChart ? static_cast<QWidget*>(Form2) : static_cast<QWidget*>(Form1);
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window, 3000)) {
+                inChart = false;
+                window = Form1;
+                if (!EnsureMainActive())
+                    return;
+            }
+            // A walk this short may have ended while the window came forward: then its
+            // points are on view, and the Escape is too late to say anything.
+            if (Form1->Plotting()) {
+                Log(QStringLiteral("Escape in the %1 during the long plot")
+                        .arg(inChart ? "chart window" : "main window"));
+                QTest::keyClick(window, Qt::Key_Escape);
+                if (!QTest::qWaitFor([] { return !Form1->Plotting(); }, 20000))
+                    return Fail(QStringLiteral("the long plot does not stop after Escape"));
+                // The plot on view stays, and nothing is said.
+                ++cancelled_;
+                expected_.clear();
+                afterChecks_ = [this] { CheckSeries(true); };
+                return;
+            }
+        }
+        if (!QTest::qWaitFor([] { return !Form1->Plotting(); }, 20000))
+            return Fail(QStringLiteral("the long plot does not end"));
+    }
     if (p.checksPass) {
         ++plotted_;
         pointsPlotted_ += static_cast<long>(p.points.size());
