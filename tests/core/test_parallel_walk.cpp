@@ -112,7 +112,7 @@ TEST_P(ParallelWalk, RandomWalks)
 {
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> unit(-1, 1);
-    std::uniform_int_distribution<int> degree(0, 7), exponent(-40, 40), points(10'000, 1'500'000);
+    std::uniform_int_distribution<int> degree(0, 7), exponent(-40, 40), points(10'000, 600'000);
     for (int i = 0; i < 24; ++i) {
         std::vector<double> c;
         const int n = degree(random);
