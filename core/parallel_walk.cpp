@@ -193,8 +193,11 @@ unsigned WalkThreads()
         cores = static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
 #endif
     // Where there are many, one is left to the rest of the system: a walk on every one of
-    // them was measured slower, its chain (which every block waits for) crowded out.
-    return cores > 4 ? cores - 1 : cores;
+    // them was measured slower, its chain (which every block waits for) crowded out. And
+    // no more than the chain can feed: it forms an abscissa in about 1.7 ns on one thread,
+    // a thread evaluates one in about 8.5, so some five evaluate as fast as it forms them.
+    constexpr unsigned kMostThatHelp = 6;
+    return std::min(cores > 4 ? cores - 1 : cores, kMostThatHelp);
 }
 
 void SetWalkThreads(unsigned threads)

@@ -8,7 +8,7 @@
 #include "core/sampling.h"
 
 // How many threads a walk may use: the cores this process may run on (one fewer where there
-// are more than four) unless set (1 keeps the walk on the calling thread, as WalkBlocks
+// are more than four, and no more than six, what the chain of abscissas can feed) unless set (1 keeps the walk on the calling thread, as WalkBlocks
 // runs it).
 unsigned WalkThreads();
 void SetWalkThreads(unsigned threads); // 0: the machine's cores again
