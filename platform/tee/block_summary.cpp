@@ -3,10 +3,18 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A tail of this many points or more is summarised on several threads: reading millions
+// of values is memory-bound work that one thread cannot keep up with, while below this
+// starting the threads would cost more than it saves.
+constexpr std::size_t kParallelPoints = std::size_t{1} << 20;
+constexpr unsigned kMostThreads = 6;
 
 // Comparisons written so that a NaN changes neither bound.
 void Widen(Extremes& range, double value)
@@ -36,13 +44,29 @@ void BlockSummary::Update(const double* y, std::size_t count)
         return;
     const std::size_t first = std::min(valid_, count) >> kBlockShift;
     blocks_.resize((count + kBlockSize - 1) >> kBlockShift);
-    for (std::size_t b = first; b < blocks_.size(); ++b) {
-        const std::size_t begin = b << kBlockShift;
-        const std::size_t end = std::min(begin + kBlockSize, count);
-        Extremes range{kInfinity, -kInfinity};
-        Scan(range, y, begin, end);
-        blocks_[b] = Block{range.lower, range.upper};
+    const std::size_t last = blocks_.size();
+    auto summarise = [this, y, count](std::size_t from, std::size_t to) {
+        for (std::size_t b = from; b < to; ++b) {
+            const std::size_t begin = b << kBlockShift;
+            const std::size_t end = std::min(begin + kBlockSize, count);
+            Extremes range{kInfinity, -kInfinity};
+            Scan(range, y, begin, end);
+            blocks_[b] = Block{range.lower, range.upper};
+        }
+    };
+    const unsigned threads = ((last - first) << kBlockShift) >= kParallelPoints
+                                 ? std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)
+                                 : 1u;
+    // Each thread its own run of whole blocks: no two write the same one.
+    const std::size_t share = (last - first + threads - 1) / threads;
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t) {
+        const std::size_t from = std::min(last, first + t * share);
+        helpers.emplace_back(summarise, from, std::min(last, from + share));
     }
+    summarise(first, std::min(last, first + share));
+    for (std::thread& helper : helpers)
+        helper.join();
     valid_ = count;
 }
 
