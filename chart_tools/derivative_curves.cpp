@@ -1,10 +1,9 @@
 // Drawing p' and p'' across the view, and their legend.
 #include "chart_tools/derivative_curves.h"
 
+#include "chart_tools/polynomial_curve.h"
 #include "chart_tools/readout.h"
 #include "chart_tools/view_sampling.h"
-#include "core/derivatives.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/qt_colors.h"
@@ -126,16 +125,7 @@ void DerivativeCurves::Refresh()
             graph->data()->clear();
             continue;
         }
-        const std::vector<double>& c = coefficients_;
-        graph->data()->set(SampleAcrossView(Chart(),
-                                            [&c, order](double x) -> std::optional<double> {
-                                                try {
-                                                    return DerivativeValue(c, order, x);
-                                                } catch (const EOverflow&) {
-                                                    return std::nullopt;
-                                                }
-                                            }),
-                           true);
+        graph->data()->set(SampleAcrossView(Chart(), PolynomialCurve(coefficients_, order)), true);
     }
     PlaceLegend();
 }

@@ -1,11 +1,11 @@
 // The exact integral over a range, its shading and the Shift-drag that chooses the range.
 #include "chart_tools/integral_tool.h"
 
+#include "chart_tools/number_texts.h"
+#include "chart_tools/polynomial_curve.h"
 #include "chart_tools/readout.h"
 #include "chart_tools/view_sampling.h"
 #include "core/exact_polynomial.h"
-#include "core/sampling.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
 #include "platform/tee/decimal_rounding.h"
@@ -18,16 +18,6 @@
 #include <cmath>
 
 namespace {
-
-QString Number(double value)
-{
-    return QString::fromStdString(ShortestToStr(value, DecimalSeparator()));
-}
-
-QString Number(const std::optional<double>& value)
-{
-    return value ? Number(*value) : QStringLiteral("poza zakresem liczb");
-}
 
 } // namespace
 
@@ -93,8 +83,9 @@ void IntegralTool::Compute()
     if (Showing()) {
         const auto [a, b] = range_.value_or(std::pair(from_, to_));
         result_ = Result{a, b, ExactIntegral(coefficients_, a, b), AbsoluteIntegral(coefficients_, a, b)};
-        text_ = QStringLiteral("∫ od %1 do %2 = %3   ∫|p| = %4")
-                    .arg(Number(a), Number(b), Number(result_->integral), Number(result_->area));
+        text_ =
+            QStringLiteral("∫ od %1 do %2 = %3   ∫|p| = %4")
+                .arg(ShortestText(a), ShortestText(b), ShortestText(result_->integral), ShortestText(result_->area));
     }
     readout_.Set(ChartReadout::Source::Integral, text_);
     Chart().SetDescriptionDetail(this, text_.isEmpty() ? QString() : QStringLiteral("całka oznaczona: ") + text_);
@@ -111,17 +102,15 @@ void IntegralTool::Shade()
             graph->data()->clear();
             continue;
         }
-        const std::vector<double>& c = coefficients_;
+        const CurveFunction curve = PolynomialCurve(coefficients_);
         const bool above = part == 0;
         graph->data()->set(SampleAcrossView(
                                Chart(),
-                               [&c, above](double x) -> std::optional<double> {
-                                   try {
-                                       const double y = PolynomialValue(c, x);
-                                       return above ? std::max(y, 0.0) : std::min(y, 0.0);
-                                   } catch (const EOverflow&) {
-                                       return std::nullopt;
-                                   }
+                               [&curve, above](double x) -> std::optional<double> {
+                                   const std::optional<double> y = curve(x);
+                                   if (!y)
+                                       return y;
+                                   return above ? std::max(*y, 0.0) : std::min(*y, 0.0);
                                },
                                result_->from, result_->to),
                            true);

@@ -1,26 +1,16 @@
 // Drawing the tangent at the traced point and writing out its equation.
 #include "chart_tools/tangent_tool.h"
 
+#include "chart_tools/number_texts.h"
 #include "chart_tools/readout.h"
 #include "chart_tools/trace_tool.h"
 #include "core/sampling.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
-#include "platform/vcl/decimal_separator.h"
 
 #include <QAction>
 
 #include <cmath>
-
-namespace {
-
-QString Number(double value)
-{
-    return QString::fromStdString(ShortestToStr(value, DecimalSeparator()));
-}
-
-} // namespace
 
 TangentTool::TangentTool(TChart& chart, ChartReadout& readout, TraceTool& trace)
     : ChartTool(chart, MenuPart::Curve), readout_(readout), trace_(trace), item_(new QCPItemStraightLine(&chart))
@@ -91,14 +81,14 @@ void TangentTool::Refresh()
                 item_->point2->setCoords(ax + 1 / slope, ay + 1);
             else
                 item_->point2->setCoords(ax + 1, ay + slope);
-            const QString b = line_->intercept < 0 ? QStringLiteral("- ") + Number(-line_->intercept)
-                                                   : QStringLiteral("+ ") + Number(line_->intercept);
-            const QString equation = QStringLiteral("y = %1·x %2").arg(Number(line_->slope), b);
+            const QString b = line_->intercept < 0 ? QStringLiteral("- ") + ShortestText(-line_->intercept)
+                                                   : QStringLiteral("+ ") + ShortestText(line_->intercept);
+            const QString equation = QStringLiteral("y = %1·x %2").arg(ShortestText(line_->slope), b);
             text = QStringLiteral("styczna: ") + equation;
-            description = QStringLiteral("styczna w x = %1: %2").arg(Number(x0), equation);
+            description = QStringLiteral("styczna w x = %1: %2").arg(ShortestText(x0), equation);
         } catch (const EOverflow&) {
             line_.reset();
-            text = QStringLiteral("styczna w x = %1 poza zakresem liczb").arg(Number(x0));
+            text = QStringLiteral("styczna w x = %1 poza zakresem liczb").arg(ShortestText(x0));
             description = text;
         }
     }

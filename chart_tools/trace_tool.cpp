@@ -1,6 +1,7 @@
 // Tracing the curve under the pointer.
 #include "chart_tools/trace_tool.h"
 
+#include "chart_tools/number_texts.h"
 #include "chart_tools/readout.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
@@ -92,30 +93,27 @@ void TraceTool::Refresh()
     QString description;
     onCurve_ = false;
     const TLineSeries* series = Chart().SeriesCount() > 0 ? Chart().Series(0) : nullptr;
+    // A point chosen rather than pointed at: typed (the curve's value there) or a point of
+    // the series from the keys. Both coordinates are given in full.
+    std::optional<double> chosenX;
+    std::optional<double> chosenY;
     if (typedX_ && Tracing()) {
-        const double x = *typedX_;
-        const QString xText = QString::fromStdString(ShortestToStr(x, separator));
-        tracedX_ = x;
-        if (const std::optional<double> value = curve_(x)) {
-            tracer_->position->setCoords(Chart().XScale().ToAxis(x), Chart().YScale().ToAxis(*value));
-            const QString yText = QString::fromStdString(ShortestToStr(*value, separator));
-            text = QStringLiteral("x = %1   y = %2").arg(xText, yText);
-            description = QStringLiteral("śledzony punkt: x = %1, y = %2").arg(xText, yText);
-            onCurve_ = true;
-        } else {
-            text = QStringLiteral("x = %1   y poza zakresem liczb").arg(xText);
-            description = QStringLiteral("śledzony punkt: x = %1, y poza zakresem liczb").arg(xText);
-        }
+        chosenX = *typedX_;
+        chosenY = curve_(*typedX_);
     } else if (keyPoint_ && Tracing() && series && *keyPoint_ < series->Count()) {
-        const double x = series->XValue(*keyPoint_);
-        const double y = series->YValue(*keyPoint_);
-        tracer_->position->setCoords(Chart().XScale().ToAxis(x), Chart().YScale().ToAxis(y));
-        const QString xText = QString::fromStdString(ShortestToStr(x, separator));
-        const QString yText = QString::fromStdString(ShortestToStr(y, separator));
-        text = QStringLiteral("x = %1   y = %2").arg(xText, yText);
-        description = QStringLiteral("śledzony punkt: x = %1, y = %2").arg(xText, yText);
-        onCurve_ = true;
-        tracedX_ = x;
+        chosenX = series->XValue(*keyPoint_);
+        chosenY = series->YValue(*keyPoint_);
+    }
+    if (chosenX) {
+        const QString xText = ShortestText(*chosenX);
+        const QString yPart = chosenY ? QStringLiteral("= ") + ShortestText(*chosenY) : ShortestText(chosenY);
+        text = QStringLiteral("x = %1   y %2").arg(xText, yPart);
+        description = QStringLiteral("śledzony punkt: x = %1, y %2").arg(xText, yPart);
+        tracedX_ = *chosenX;
+        if (chosenY) {
+            tracer_->position->setCoords(Chart().XScale().ToAxis(*chosenX), Chart().YScale().ToAxis(*chosenY));
+            onCurve_ = true;
+        }
     } else if (const std::optional<QPointF> pointer = Tracing() ? Chart().PointerInPlotArea() : std::nullopt) {
         const QRect area = Chart().axisRect()->rect();
         const AxisView x = Chart().XView();

@@ -1,7 +1,9 @@
 // The panel of values at a typed x and of the integral over typed bounds.
 #include "chart_tools/value_panel.h"
 
-#include "core/derivatives.h"
+#include "chart_tools/number_texts.h"
+#include "chart_tools/polynomial_curve.h"
+
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
@@ -18,21 +20,6 @@
 #include <QPushButton>
 
 namespace {
-
-QString Number(const std::optional<double>& value)
-{
-    return value ? QString::fromStdString(ShortestToStr(*value, DecimalSeparator()))
-                 : QStringLiteral("poza zakresem liczb");
-}
-
-std::optional<double> Derivative(const std::vector<double>& c, int order, double x)
-{
-    try {
-        return DerivativeValue(c, order, x);
-    } catch (const EOverflow&) {
-        return std::nullopt;
-    }
-}
 
 // The number in a field, or a text saying why there is none.
 std::optional<double> Read(const QLineEdit& field, QString& error)
@@ -142,9 +129,8 @@ void ValuePanel::SetPolynomial(std::vector<double> coefficients, double from, do
 {
     coefficients_ = std::move(coefficients);
     Actions().first()->setVisible(!coefficients_.empty());
-    const char32_t separator = DecimalSeparator();
-    from_->setText(QString::fromStdString(ShortestToStr(from, separator)));
-    to_->setText(QString::fromStdString(ShortestToStr(to, separator)));
+    from_->setText(ShortestText(from));
+    to_->setText(ShortestText(to));
     for (QLineEdit* field : values_)
         field->clear();
     for (QLineEdit* field : integrals_)
@@ -165,7 +151,7 @@ void ValuePanel::Evaluate()
         return;
     const double x = read.value();
     for (int order = 0; order < 3; ++order)
-        values_[static_cast<std::size_t>(order)]->setText(Number(Derivative(coefficients_, order, x)));
+        values_[static_cast<std::size_t>(order)]->setText(ShortestText(PolynomialCurve(coefficients_, order)(x)));
     emit TraceAsked(x);
 }
 
@@ -184,11 +170,10 @@ void ValuePanel::EvaluateIntegral()
 
 void ValuePanel::ShowIntegral(double from, double to, std::optional<double> integral, std::optional<double> area)
 {
-    const char32_t separator = DecimalSeparator();
-    from_->setText(QString::fromStdString(ShortestToStr(from, separator)));
-    to_->setText(QString::fromStdString(ShortestToStr(to, separator)));
-    integrals_[0]->setText(Number(integral));
-    integrals_[1]->setText(Number(area));
+    from_->setText(ShortestText(from));
+    to_->setText(ShortestText(to));
+    integrals_[0]->setText(ShortestText(integral));
+    integrals_[1]->setText(ShortestText(area));
 }
 
 QString ValuePanel::Text() const

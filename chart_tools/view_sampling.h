@@ -6,13 +6,11 @@
 #include <QColor>
 #include <QPen>
 
-#include <functional>
 #include <limits>
-#include <optional>
+
+#include "chart_tools/polynomial_curve.h"
 
 class TChart;
-
-using CurveFunction = std::function<std::optional<double>(double)>;
 
 // The function at every pixel column of the plot area between the true abscissas from
 // and to (cut to the view; their own columns included, so that a filled range ends

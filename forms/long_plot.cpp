@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr TColor kPointColour = clBlue; // as every plot's
 constexpr int kProgressSteps = 1000;
 constexpr int kProgressMilliseconds = 100;
 
@@ -81,11 +80,5 @@ void TForm1::FinishLongWalk()
     TLineSeries* series = Form2->Chart1->Series(0);
     series->SwapPoints(points); // the old points go with the walk
     Form2->ShowCurve(longCoefficients_, X, XEnd);
-    if (result.count > 0) {
-        X = series->XValue(static_cast<int>(result.count - 1));
-        Y = series->YValue(static_cast<int>(result.count - 1));
-        Form2->SetVisible(true);
-    }
-    if (result.overflow)
-        ThrowOverflow();
+    ShowWalked(result);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/vcl/colors.h"
 #include "platform/vcl/form.h"
 #include "ui_mafkel_.h"
 
@@ -12,6 +13,7 @@ class LongWalk;
 class QProgressBar;
 class QShortcut;
 class WalkPlan;
+struct WalkResult;
 
 class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
@@ -52,6 +54,9 @@ private:
     // responsive, the plot on view kept until it is done.
     void StartLongWalk(std::vector<double> coefficients, const WalkPlan& plan);
     void FinishLongWalk();
+    // The walk's points are in the series: the working fields take its last point, the
+    // chart window shows them, and an overflow that ended the walk is raised after them.
+    void ShowWalked(const WalkResult& result);
     void ShowPlotProgress(bool on);
 
     std::int32_t Order = 0;
@@ -60,6 +65,9 @@ private:
     double Step = 0;
     double Y = 0;
     double Coefficient = 0;
+
+    // Every plotted point is blue, whatever the series' own colour.
+    static constexpr TColor kPointColour = clBlue;
 
     std::unique_ptr<LongWalk> longWalk_;
     std::vector<double> longCoefficients_;

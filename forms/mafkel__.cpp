@@ -7,15 +7,14 @@
 #include "chart_tools/picture_out.h"
 #include "chart_tools/pointer_coordinates.h"
 #include "chart_tools/points_out.h"
+#include "chart_tools/polynomial_curve.h"
 #include "chart_tools/readout.h"
 #include "chart_tools/tangent_tool.h"
 #include "chart_tools/trace_tool.h"
 #include "chart_tools/value_panel.h"
 #include "core/curve_points.h"
-#include "core/sampling.h"
 #include "forms/file_saving.h"
 #include "forms/texts.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/form_properties.h"
@@ -123,13 +122,7 @@ void TForm2::ShowCurve(std::vector<double> coefficients, double from, double to)
     integral_->SetPolynomial(coefficients, from, to);
     values_->SetPolynomial(coefficients, from, to);
     // The value the walk gives at that x, by the same arithmetic; none beyond the double range.
-    trace_->SetCurve([c = std::move(coefficients)](double x) -> std::optional<double> {
-        try {
-            return PolynomialValue(c, x);
-        } catch (const EOverflow&) {
-            return std::nullopt;
-        }
-    });
+    trace_->SetCurve(PolynomialCurve(std::move(coefficients)));
 }
 
 bool TForm2::SavePicture(const QString& path)

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr TColor kPointColour = clBlue; // whatever the series' own colour
-
 void ShowError(const QString& text)
 {
     Application->MessageBox(text, texts::kErrorCaption, MB_OK | MB_ICONERROR);
@@ -103,10 +101,16 @@ void TForm1::PlotCommand()
     const PointStore::Room room = series->BeginAppend(walk->MaxPoints());
     const WalkResult result = WalkInto(coefficients, *walk, room.x, room.y);
     series->CommitAppend(result.count, kPointColour);
+    ShowWalked(result);
+}
+
+void TForm1::ShowWalked(const WalkResult& result)
+{
+    const TLineSeries* series = Form2->Chart1->Series(0);
     if (result.count > 0) {
-        X = room.x[result.count - 1];
-        Y = room.y[result.count - 1];
-        // An overflow later on leaves the points before it on view.
+        X = series->XValue(static_cast<int>(result.count - 1));
+        Y = series->YValue(static_cast<int>(result.count - 1));
+        // An overflow leaves the points before it on view.
         Form2->SetVisible(true);
     }
     if (result.overflow)
