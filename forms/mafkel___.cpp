@@ -40,7 +40,10 @@ void TForm3::FormClick()
 void TForm3::Label5Click()
 {
     Guarded([] {
-        const std::string request = std::string("mailto:") + kContactAddress + "?subject=Temacik";
+        // Appended piece by piece: GCC 12 takes the temporary of `string + char*` for a
+        // write out of bounds (a false -Warray-bounds, its bug 105651).
+        std::string request = "mailto:";
+        request.append(kContactAddress).append("?subject=Temacik");
         ShellExecuteA(GetDesktopWindow(), "open", request.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     });
 }

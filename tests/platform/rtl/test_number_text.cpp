@@ -264,15 +264,22 @@ std::optional<std::string> EnterPolishLocale()
             return name;
     }
 #if defined(__GLIBC__)
-    const auto dir = std::filesystem::temp_directory_path() / "krzywnik-test-locale";
-    std::error_code ignored;
-    std::filesystem::create_directories(dir, ignored);
-    const std::string command = "localedef -i pl_PL -f UTF-8 '" + (dir / "pl_PL.UTF-8").string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 && !std::filesystem::exists(dir / "pl_PL.UTF-8"))
+    // Built into a folder of this run's own, gone once the C library has loaded it.
+    std::string folder = (std::filesystem::temp_directory_path() / "krzywnik-locale-XXXXXX").string();
+    if (!mkdtemp(folder.data()))
         return std::nullopt;
-    setenv("LOCPATH", dir.c_str(), 1);
-    if (std::setlocale(LC_ALL, "pl_PL.UTF-8"))
-        return "pl_PL.UTF-8";
+    const std::filesystem::path dir = folder;
+    const std::string command = "localedef -i pl_PL -f UTF-8 '" + (dir / "pl_PL.UTF-8").string() + "' >/dev/null 2>&1";
+    std::optional<std::string> entered;
+    if (std::system(command.c_str()) == 0 || std::filesystem::exists(dir / "pl_PL.UTF-8")) {
+        setenv("LOCPATH", dir.c_str(), 1);
+        if (std::setlocale(LC_ALL, "pl_PL.UTF-8"))
+            entered = "pl_PL.UTF-8";
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    if (entered)
+        return entered;
 #endif
     return std::nullopt;
 }

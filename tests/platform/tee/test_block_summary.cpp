@@ -2,6 +2,7 @@
 // the summaries were made in one go, on several threads, or a tail at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -20,15 +21,53 @@ Extremes Scanned(const std::vector<double>& y, std::size_t begin, std::size_t en
     return range;
 }
 
+// The scan's answer for any range, without scanning millions of values for each: the
+// extremes of every run of 1000 values, scanned once. (Runs of another length than the
+// summaries' blocks, so that no fault of theirs at a block's edge is shared.)
+class ScannedRanges {
+public:
+    explicit ScannedRanges(const std::vector<double>& y) : y_(y)
+    {
+        for (std::size_t begin = 0; begin < y.size(); begin += kRun)
+            runs_.push_back(Scanned(y, begin, std::min(y.size(), begin + kRun)));
+    }
+
+    Extremes Range(std::size_t begin, std::size_t end) const
+    {
+        const std::size_t firstWhole = (begin + kRun - 1) / kRun, endWhole = end / kRun;
+        if (firstWhole >= endWhole)
+            return Scanned(y_, begin, end);
+        Extremes range = Scanned(y_, begin, firstWhole * kRun);
+        const Extremes tail = Scanned(y_, endWhole * kRun, end);
+        for (std::size_t r = firstWhole; r < endWhole; ++r) {
+            range.lower = std::fmin(range.lower, runs_[r].lower);
+            range.upper = std::fmax(range.upper, runs_[r].upper);
+        }
+        range.lower = std::fmin(range.lower, tail.lower);
+        range.upper = std::fmax(range.upper, tail.upper);
+        return range;
+    }
+
+private:
+    static constexpr std::size_t kRun = 1000;
+    const std::vector<double>& y_;
+    std::vector<Extremes> runs_;
+};
+
+// Ranges of every length, from a few values (within one block) to the whole series.
 void ExpectRanges(const BlockSummary& summary, const std::vector<double>& y, std::mt19937_64& random)
 {
+    const ScannedRanges scanned(y);
     std::uniform_int_distribution<std::size_t> at(0, y.size());
-    for (int i = 0; i < 2000; ++i) {
+    std::uniform_int_distribution<std::size_t> shortLength(0, 3 * BlockSummary::kBlockSize);
+    for (int i = 0; i < 4000; ++i) {
         std::size_t begin = at(random), end = at(random);
         if (begin > end)
             std::swap(begin, end);
+        if (i % 2 == 1)
+            end = std::min(y.size(), begin + shortLength(random));
         const Extremes got = summary.Range(y.data(), begin, end);
-        const Extremes want = Scanned(y, begin, end);
+        const Extremes want = scanned.Range(begin, end);
         if (want.Empty()) {
             ASSERT_TRUE(got.Empty()) << begin << ".." << end;
             continue;
