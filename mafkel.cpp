@@ -8,6 +8,7 @@
 #include "platform/vcl/command_line.h"
 #include "platform/vcl/fonts.h"
 #include "platform/vcl/graphical_session.h"
+#include "platform/vcl/termination_signals.h"
 
 #include <optional>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     RequireGraphicalSession(argc, argv);
     Q_INIT_RESOURCE(mafkel);
     TApplication application(argc, argv);
+    EndRunOnTerminationSignals(application);
     application.setApplicationVersion(QStringLiteral(KRZYWNIK_VERSION));
     // Desktops match the running program to its entry (and its icon) by this name.
     application.setDesktopFileName(QStringLiteral("org.example.Krzywnik"));

@@ -5,6 +5,7 @@ set -u
 wrapper=
 err=$(mktemp)
 home=$(mktemp -d) # the program's home while it runs: whatever it writes goes with it
+mkdir "$home/tmp"  # and its temporary folder
 trap 'rm -f "$err"; rm -rf "$home"' EXIT
 # Runs, with no display, the command after the environment changes and --; its standard
 # error goes to $err and its status to $status. $1 is what the case is, for the messages;
@@ -18,7 +19,8 @@ run() {
     shift
   done
   shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/.config" $changes \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    TMPDIR="$home/tmp" $changes \
     $wrapper "$@" >/dev/null 2>"$err" </dev/null
   status=$?
 }
@@ -44,7 +46,9 @@ check "a display that cannot be opened" DISPLAY=:987 -- "$@"
 grep -q ":987" "$err" || { echo "FAIL: the display is not named"; exit 1; }
 
 # A platform that needs no display, chosen by Qt's own option or its variable, starts:
-# still running after a few seconds, with no word of a missing session.
+# still running after a few seconds, with no word of a missing session. Ended then by
+# SIGTERM (what timeout sends, as a session's end does), it leaves nothing behind in its
+# temporary folder.
 starts() {
   wrapper="timeout 4"
   run "$@"
@@ -55,7 +59,12 @@ starts() {
   if grep -q "sesja graficzna" "$err"; then
     echo "FAIL ($what): refused for want of a display"; cat "$err"; exit 1
   fi
-  echo "ok ($what): runs"
+  # (Qt's stand-in for a missing XDG_RUNTIME_DIR, runtime-USER, is Qt's to keep.)
+  left=$(ls -A "$home/tmp" | grep -vx "runtime-$(id -un)" || true)
+  if [ -n "$left" ]; then
+    echo "FAIL ($what): ended by SIGTERM, it left $left in its temporary folder"; exit 1
+  fi
+  echo "ok ($what): runs, and ends on SIGTERM leaving nothing behind"
 }
 starts "-platform offscreen" -- "$@" -platform offscreen
 starts "--platform minimal" -- "$@" --platform minimal
