@@ -390,7 +390,7 @@ TEST(NumberTextAgainstX87, RandomTextsAgree)
         const auto result = ReadsAsTheX87(n, random);
         if (!result) {
             ++failures;
-            ADD_FAILURE() << "case " << i << ": " << result.message();
+            ADD_FAILURE() << "seed " << Seed() << ", case " << i << ": " << result.message();
         }
     }
 }
