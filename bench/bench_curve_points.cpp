@@ -35,6 +35,12 @@ void SevenfoldRoot(benchmark::State& state)
     Run(state, {1, -21, 189, -945, 2835, -5103, 5103, -2187}, -10, 10);
 }
 
+// Chebyshev's T7 on [-1, 1]: seven roots, six turns and five inflections, all inside.
+void Chebyshev7(benchmark::State& state)
+{
+    Run(state, {64, 0, -112, 0, 56, 0, -7, 0}, -1, 1);
+}
+
 // x^4 (x - 1)^3 + 2^-300: a root 2^-100 below 1, two at +-2^-75, turns crowded at 0 and 1.
 void ClusteredRoots(benchmark::State& state)
 {
@@ -73,6 +79,7 @@ void IntegralTypical(benchmark::State& state)
 BENCHMARK(Typical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SevenRoots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SevenfoldRoot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Chebyshev7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ClusteredRoots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RootsOneDoubleApart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExtremeCoefficients)->Unit(benchmark::kMicrosecond);

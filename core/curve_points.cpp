@@ -1,11 +1,12 @@
-// Real roots and extrema of a polynomial, proven in exact arithmetic.
+// Real roots, extrema and inflections of a polynomial, proven in exact arithmetic.
 //
 // The doubles c are a big-integer polynomial up to a power of two. Its square-free
 // factors (Yun's algorithm, exact gcds) give every root its true multiplicity; Sturm's
 // chain of each factor counts and isolates its real roots over the ordered doubles; the
 // exact sign at the midpoint of the two doubles around a root says which is nearer. The
 // extrema are the roots of the derivative's factors of odd multiplicity, and the sign of
-// their product just above a root says which way the curve turns. Floating evaluation
+// their product just above a root says which way the curve turns; the inflections are
+// the same of the second derivative. Floating evaluation
 // takes part only where its error bound proves the sign. (A tolerance on a 113-bit
 // value, as before, calls roots 1E-20 apart one double root and misjudges signs near a
 // cluster of roots at large magnitude.)
@@ -23,42 +24,64 @@ namespace {
 
 using exact::Coefficients;
 
-void AddExtrema(const std::vector<double>& c, const Coefficients& p, double from, double to, CurvePoints& result)
+// A point where a derivative d changes sign.
+struct SignChange {
+    double x;         // the double nearest it, ties to even
+    int multiplicity; // of that root of d
+    int after;        // d's sign just above it
+};
+
+// The sign changes of d (not constant) in [from, to]: the roots of its square-free
+// factors of odd multiplicity, ascending, each once even where several round to one
+// double. The even factors are left out, since d keeps its sign through them.
+std::vector<SignChange> SignChanges(const Coefficients& d, double from, double to)
 {
-    const Coefficients slope = exact::Derivative(p);
     std::vector<exact::Factor> odd;
-    for (exact::Factor& factor : exact::SquareFreeFactors(slope))
+    for (exact::Factor& factor : exact::SquareFreeFactors(d))
         if (factor.multiplicity % 2 == 1)
             odd.push_back(std::move(factor));
     if (odd.empty())
-        return; // the slope keeps its sign: inflections, no turns
-    // turns has the slope's sign wherever the slope is not zero: the factors are taken
-    // with positive leading coefficients, the even powers are squares.
-    Coefficients turns = {exact::Integer(slope.back() < 0 ? -1 : 1)};
+        return {};
+    // changes has d's sign wherever d is not zero: the factors are taken with positive
+    // leading coefficients, the even powers are squares.
+    Coefficients changes = {exact::Integer(d.back() < 0 ? -1 : 1)};
     for (const exact::Factor& factor : odd)
-        turns = exact::Product(turns, factor.g);
-    const exact::SturmChain chain(turns);
+        changes = exact::Product(changes, factor.g);
+    const exact::SturmChain chain(changes);
     std::vector<exact::SturmChain> oddChains;
     if (odd.size() > 1)
         for (const exact::Factor& factor : odd)
             oddChains.emplace_back(factor.g);
 
-    std::vector<CurvePoint> found;
-    for (const exact::IsolatedRoot& turn : exact::IsolateRoots(chain, from, to)) {
+    std::vector<SignChange> found;
+    for (const exact::IsolatedRoot& root : exact::IsolateRoots(chain, from, to)) {
         int multiplicity = odd.front().multiplicity;
         for (std::size_t i = 0; i < oddChains.size(); ++i) {
-            const bool here = turn.exact ? exact::ExactSignAt(odd[i].g, turn.at) == 0
-                                         : oddChains[i].Variations(turn.lo) - oddChains[i].Variations(turn.hi) == 1;
+            const bool here = root.exact ? exact::ExactSignAt(odd[i].g, root.at) == 0
+                                         : oddChains[i].Variations(root.lo) - oddChains[i].Variations(root.hi) == 1;
             if (here)
                 multiplicity = odd[i].multiplicity;
         }
-        const CurvePoint::Kind kind = turn.after > 0 ? CurvePoint::Kind::Minimum : CurvePoint::Kind::Maximum;
-        if (!found.empty() && found.back().x == turn.x && found.back().kind == kind) {
-            found.back().multiplicity = std::max(found.back().multiplicity, multiplicity);
+        found.push_back({root.x, multiplicity, root.after});
+    }
+    return found;
+}
+
+// The sign changes of d as points of kind kindOf(sign just above); points of one kind
+// that round to one double are one point, with the larger multiplicity.
+template <typename KindOf>
+void AddSignChanges(const std::vector<double>& c, const Coefficients& d, double from, double to, KindOf kindOf,
+                    CurvePoints& result)
+{
+    std::vector<CurvePoint> found;
+    for (const SignChange& change : SignChanges(d, from, to)) {
+        const CurvePoint::Kind kind = kindOf(change.after);
+        if (!found.empty() && found.back().x == change.x && found.back().kind == kind) {
+            found.back().multiplicity = std::max(found.back().multiplicity, change.multiplicity);
             continue;
         }
         try {
-            found.push_back({kind, turn.x, PolynomialValue(c, turn.x), multiplicity});
+            found.push_back({kind, change.x, PolynomialValue(c, change.x), change.multiplicity});
         } catch (const EOverflow&) {
             // beyond the double range: nothing to mark
         }
@@ -86,9 +109,17 @@ CurvePoints FindCurvePoints(const std::vector<double>& c, double from, double to
     result.rootCount = roots.count;
     for (const exact::RootAt& root : roots.roots)
         result.points.push_back({CurvePoint::Kind::Root, root.x, 0.0, root.multiplicity});
-    if (exact::Degree(p) >= 2)
-        AddExtrema(c, p, from, to, result);
-    // A double root that is also a turn: the root first.
+    const Coefficients slope = exact::Derivative(p);
+    if (exact::Degree(p) >= 2) // the slope rising through zero is a minimum
+        AddSignChanges(
+            c, slope, from, to,
+            [](int after) { return after > 0 ? CurvePoint::Kind::Minimum : CurvePoint::Kind::Maximum; }, result);
+    // Concave to convex or the reverse alike: one kind, so that neighbours of either
+    // direction that round to one double are one point.
+    if (exact::Degree(p) >= 3)
+        AddSignChanges(
+            c, exact::Derivative(slope), from, to, [](int) { return CurvePoint::Kind::Inflection; }, result);
+    // Points at one double keep the order they were added in: root, turn, inflection.
     std::stable_sort(result.points.begin(), result.points.end(),
                      [](const CurvePoint& a, const CurvePoint& b) { return a.x < b.x; });
     return result;

@@ -1,15 +1,16 @@
-// The points that characterise a polynomial on an interval: its real roots and its
-// local minima and maxima.
+// The points that characterise a polynomial on an interval: its real roots, its local
+// minima and maxima, and its inflections.
 #pragma once
 
 #include <vector>
 
 struct CurvePoint {
-    enum class Kind { Root, Minimum, Maximum };
+    enum class Kind { Root, Minimum, Maximum, Inflection };
     Kind kind;
     double x;
-    double y;         // 0 for a root; the polynomial's value (PolynomialValue) at an extremum
-    int multiplicity; // of the root, or of the derivative's root at an extremum
+    double y;         // 0 for a root; the polynomial's value (PolynomialValue) elsewhere
+    int multiplicity; // of the root, of the derivative's root at an extremum, of the
+                      // second derivative's at an inflection
 };
 
 struct CurvePoints {
@@ -26,7 +27,11 @@ struct CurvePoints {
 // multiplicities; rootCount still counts each of them. An extremum is where the
 // derivative changes sign (a root of odd multiplicity of the derivative), at the double
 // nearest that point, with that multiplicity; extrema of one kind that round to one
-// double are reported once. Degree 0 and 1 have none. Extrema whose value lies beyond
-// the double range are left out. At a double root that is also a turn the root comes
-// first.
+// double are reported once. Degree 0 and 1 have none. An inflection is where the second
+// derivative changes sign, found and rounded the same way, with the second derivative's
+// multiplicity; inflections that round to one double are reported once. Degree 0 to 2
+// have none. Extrema and inflections whose value lies beyond the double range are left
+// out. Points at one double come in the order root, extremum, inflection: at a double
+// root that is also a turn the root first, at a triple root (x - 1)^3 the root, then the
+// inflection.
 CurvePoints FindCurvePoints(const std::vector<double>& c, double from, double to);
