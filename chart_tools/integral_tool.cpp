@@ -1,15 +1,16 @@
 // The exact integral over a range, its shading and the Shift-drag that chooses the range.
 #include "chart_tools/integral_tool.h"
 
-#include "chart_tools/number_texts.h"
 #include "chart_tools/polynomial_curve.h"
 #include "chart_tools/readout.h"
+#include "chart_tools/view_numbers.h"
 #include "chart_tools/view_sampling.h"
 #include "core/exact_polynomial.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
 #include "platform/tee/decimal_rounding.h"
 #include "platform/vcl/decimal_separator.h"
+#include "plotting/plotted_curve.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -17,11 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-} // namespace
-
-IntegralTool::IntegralTool(TChart& chart, ChartReadout& readout) : ChartTool(chart, MenuPart::Curve), readout_(readout)
+IntegralTool::IntegralTool(TChart& chart, ChartReadout& readout, const PlottedCurve& curve)
+    : ChartTool(chart, MenuPart::Curve), readout_(readout), curve_(curve)
 {
     const QColor tints[] = {QColor(0, 90, 255, 60), QColor(230, 120, 0, 70)};
     // Under the curves, over the grid.
@@ -41,24 +39,24 @@ IntegralTool::IntegralTool(TChart& chart, ChartReadout& readout) : ChartTool(cha
         Compute();
         Chart().replot(QCustomPlot::rpQueuedReplot);
     });
-    connect(&chart, &TChart::LayoutDone, this, &IntegralTool::Shade);
+    // A new plot goes back to its interval.
+    connect(&curve, &PlottedCurve::Changed, this, [this] {
+        range_.reset();
+        action_->setVisible(!curve_.Empty());
+        Compute();
+        Chart().replot(QCustomPlot::rpQueuedReplot);
+    });
+    // The bounds' digits follow the view.
+    connect(&chart, &TChart::LayoutDone, this, [this] {
+        WriteText();
+        Shade();
+    });
     chart.installEventFilter(this);
-}
-
-void IntegralTool::SetPolynomial(std::vector<double> coefficients, double from, double to)
-{
-    coefficients_ = std::move(coefficients);
-    from_ = from;
-    to_ = to;
-    range_.reset();
-    action_->setVisible(!coefficients_.empty());
-    Compute();
-    Chart().replot(QCustomPlot::rpQueuedReplot);
 }
 
 bool IntegralTool::Showing() const
 {
-    return action_->isChecked() && !coefficients_.empty();
+    return action_->isChecked() && !curve_.Empty();
 }
 
 void IntegralTool::SetShowing(bool on)
@@ -79,18 +77,25 @@ void IntegralTool::SetRange(double a, double b)
 void IntegralTool::Compute()
 {
     result_.reset();
-    text_.clear();
     if (Showing()) {
-        const auto [a, b] = range_.value_or(std::pair(from_, to_));
-        result_ = Result{a, b, ExactIntegral(coefficients_, a, b), AbsoluteIntegral(coefficients_, a, b)};
-        text_ =
-            QStringLiteral("∫ od %1 do %2 = %3   ∫|p| = %4")
-                .arg(ShortestText(a), ShortestText(b), ShortestText(result_->integral), ShortestText(result_->area));
+        const auto [a, b] = range_.value_or(std::pair(curve_.From(), curve_.To()));
+        result_ =
+            Result{a, b, ExactIntegral(curve_.Coefficients(), a, b), AbsoluteIntegral(curve_.Coefficients(), a, b)};
     }
-    readout_.Set(ChartReadout::Source::Integral, text_);
-    Chart().SetDescriptionDetail(this, text_.isEmpty() ? QString() : QStringLiteral("całka oznaczona: ") + text_);
+    WriteText();
     Shade();
     emit Changed();
+}
+
+void IntegralTool::WriteText()
+{
+    text_.clear();
+    if (result_)
+        text_ = QStringLiteral("∫ od %1 do %2 = %3   ∫|p| = %4")
+                    .arg(XText(Chart(), result_->from), XText(Chart(), result_->to), BriefText(result_->integral),
+                         BriefText(result_->area));
+    readout_.Set(ChartReadout::Source::Integral, text_);
+    Chart().SetDescriptionDetail(this, text_.isEmpty() ? QString() : QStringLiteral("całka oznaczona: ") + text_);
 }
 
 void IntegralTool::Shade()
@@ -102,7 +107,7 @@ void IntegralTool::Shade()
             graph->data()->clear();
             continue;
         }
-        const CurveFunction curve = PolynomialCurve(coefficients_);
+        const CurveFunction curve = PolynomialCurve(curve_.Coefficients());
         const bool above = part == 0;
         graph->data()->set(SampleAcrossView(
                                Chart(),
@@ -119,16 +124,13 @@ void IntegralTool::Shade()
 
 double IntegralTool::RoundedAtPixel(double pixel) const
 {
-    const QRect area = Chart().axisRect()->rect();
-    const AxisView x = Chart().XView();
-    const double pixelWidth = x.ToTrue((x.upper - x.lower) / std::max(1, area.width()));
     const char32_t separator = DecimalSeparator();
-    return StrToFloat(ResolutionText(Chart().XScale().TrueAtPixel(pixel), pixelWidth, separator), separator);
+    return StrToFloat(PixelText(Chart().XScale().TrueAtPixel(pixel), PixelWidth(Chart()), separator), separator);
 }
 
 bool IntegralTool::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &Chart() || coefficients_.empty())
+    if (watched != &Chart() || curve_.Empty())
         return ChartTool::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)

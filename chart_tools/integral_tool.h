@@ -7,6 +7,7 @@
 #include <vector>
 
 class ChartReadout;
+class PlottedCurve;
 class QCPGraph;
 
 // The range is the plotted interval until the user drags another with Shift held (on
@@ -17,10 +18,7 @@ class QCPGraph;
 class IntegralTool : public ChartTool {
     Q_OBJECT
 public:
-    IntegralTool(TChart& chart, ChartReadout& readout);
-
-    // The polynomial (highest power first) and the plotted interval; empty for none.
-    void SetPolynomial(std::vector<double> coefficients, double from, double to);
+    IntegralTool(TChart& chart, ChartReadout& readout, const PlottedCurve& curve);
 
     bool Showing() const;
     void SetShowing(bool on);
@@ -35,7 +33,8 @@ public:
     };
     // What is shown; nothing while off.
     std::optional<Result> Shown() const { return result_; }
-    // The read-out's line for it.
+    // The read-out's line for it: the bounds to a pixel's worth of digits, the integral
+    // and the area to 7.
     QString Text() const { return text_; }
     // The shading: the part above the axis (0) and below it (1).
     const QCPGraph& Shading(int part) const { return *shading_[part]; }
@@ -49,15 +48,14 @@ protected:
 
 private:
     void Compute();
+    void WriteText();
     void Shade();
     // The true abscissa at a pixel column, to a pixel's worth of digits.
     double RoundedAtPixel(double pixel) const;
 
     ChartReadout& readout_;
     QAction* action_;
-    std::vector<double> coefficients_;
-    double from_ = 0;
-    double to_ = 0;
+    const PlottedCurve& curve_;
     std::optional<std::pair<double, double>> range_; // the user's, else the plotted interval
     std::optional<double> dragStart_;
     std::optional<Result> result_;

@@ -1,17 +1,17 @@
-// Marking the curve's characteristic points, and reading them under the pointer.
+// Marking the curve's characteristic points, naming them and reading them under the pointer.
 #include "chart_tools/marks_tool.h"
 
 #include "chart_tools/curve_pixels.h"
+#include "chart_tools/mark_texts.h"
 #include "chart_tools/readout.h"
-#include "platform/rtl/number_text.h"
+#include "chart_tools/trace_tool.h"
+#include "chart_tools/view_numbers.h"
+#include "core/curve_points.h"
 #include "platform/tee/chart.h"
-#include "platform/vcl/decimal_separator.h"
+#include "plotting/plotted_curve.h"
 
 #include <QAction>
 #include <QFontMetrics>
-
-#include <algorithm>
-#include <optional>
 
 #include <cmath>
 
@@ -21,59 +21,30 @@ namespace {
 constexpr double kMarkReach = 6;
 // The marks' dots, in pixels across.
 constexpr double kMarkSize = 7;
-// Significant digits of a mark's label; the read-out gives them all on hover.
-constexpr int kMarkLabelDigits = 6;
-// Room between a label's text and the edge of its ground, and between label and square.
+// The traced point's marker, kept clear of the labels, in pixels across (with its ring).
+constexpr double kTracedSize = 9;
+// Room between a label's text and the edge of its ground.
 const QMargins kLabelPadding(2, 0, 2, 0);
-constexpr double kLabelGap = 2;
 // The labels' ground: the chart's face, a little transparent, so that the curve beneath
-// shows through without thinning the text.
+// shows through without thinning the text; a faint rim tells two labels side by side apart.
 constexpr int kLabelGroundAlpha = 215;
+constexpr int kLabelRimAlpha = 70;
 
-// Where a label may stand about its square.
-enum class Side { Above, Below, Right, Left };
-
-// The sides tried, the likeliest first: a maximum's label above it, a minimum's below,
-// a root's beside it.
-std::vector<Side> SidesFor(MarksTool::Shape shape)
+label_placement::Shape PlacementShape(MarksTool::Shape shape)
 {
     switch (shape) {
-    case MarksTool::Shape::Maximum: return {Side::Above, Side::Right, Side::Left, Side::Below};
-    case MarksTool::Shape::Minimum: return {Side::Below, Side::Right, Side::Left, Side::Above};
+    case MarksTool::Shape::Minimum: return label_placement::Shape::Minimum;
+    case MarksTool::Shape::Maximum: return label_placement::Shape::Maximum;
+    case MarksTool::Shape::Inflection: return label_placement::Shape::Inflection;
     case MarksTool::Shape::Root: break;
     }
-    return {Side::Right, Side::Left, Side::Above, Side::Below};
-}
-
-// The box [start, start + length] moved to lie within [low, high], as long as it still
-// reaches across centre +- half (the square's side it stands at).
-double Slide(double start, double length, double low, double high, double centre, double half)
-{
-    if (length < 2 * half)
-        return start;
-    start = std::max(std::min(start, high - length), low);
-    return std::clamp(start, centre + half - length, centre - half);
-}
-
-// The label's box on that side of a square centred at the dot, slid along that side as
-// far as it takes to stay inside the area.
-QRectF LabelBox(QPointF dot, QSizeF size, Side side, const QRectF& area)
-{
-    const double half = kMarkSize / 2;
-    const double reach = half + kLabelGap;
-    if (side == Side::Above || side == Side::Below) {
-        const double left = Slide(dot.x() - size.width() / 2, size.width(), area.left(), area.right(), dot.x(), half);
-        const double top = side == Side::Above ? dot.y() - reach - size.height() : dot.y() + reach;
-        return QRectF(left, top, size.width(), size.height());
-    }
-    const double top = Slide(dot.y() - size.height() / 2, size.height(), area.top(), area.bottom(), dot.y(), half);
-    const double left = side == Side::Right ? dot.x() + reach : dot.x() - reach - size.width();
-    return QRectF(left, top, size.width(), size.height());
+    return label_placement::Shape::Root;
 }
 
 } // namespace
 
-MarksTool::MarksTool(TChart& chart, ChartReadout& readout) : ChartTool(chart, MenuPart::Curve), readout_(readout)
+MarksTool::MarksTool(TChart& chart, ChartReadout& readout, const PlottedCurve& curve, const TraceTool& trace)
+    : ChartTool(chart, MenuPart::Curve), readout_(readout), trace_(trace)
 {
     action_ = AddAction(QStringLiteral("Punkty charakterystyczne"), QKeySequence(Qt::Key_K), true);
     action_->setVisible(false); // until the owner gives marks to show
@@ -83,12 +54,78 @@ MarksTool::MarksTool(TChart& chart, ChartReadout& readout) : ChartTool(chart, Me
         ShowMarks();
         Chart().replot(QCustomPlot::rpQueuedReplot);
     });
+    connect(&curve, &PlottedCurve::Changed, this, [this, &curve] {
+        if (curve.Empty()) {
+            SetMarks({});
+            action_->setVisible(false);
+            return;
+        }
+        SetMarkSource(
+            [c = curve.Coefficients(), from = curve.From(), to = curve.To()] { return MarksOf(c, from, to); });
+    });
+    connect(&trace, &TraceTool::TracedChanged, this, [this] {
+        if (!labels_.empty()) {
+            PlaceMarks();
+            Chart().replot(QCustomPlot::rpQueuedReplot);
+        }
+    });
     connect(&chart, &TChart::PointerMoved, this, &MarksTool::Refresh);
     connect(&chart, &TChart::LayoutDone, this, [this] {
         PlaceMarks();
         Refresh();
     });
     connect(&chart, &TChart::PaletteChanged, this, &MarksTool::ShowMarks);
+}
+
+MarksTool::MarkSet MarksTool::MarksOf(const std::vector<double>& coefficients, double from, double to)
+{
+    const CurvePoints found = FindCurvePoints(coefficients, from, to);
+    MarkSet set;
+    for (const CurvePoint& point : found.points) {
+        QString kind;
+        QString tag;
+        Shape shape = Shape::Root;
+        switch (point.kind) {
+        case CurvePoint::Kind::Root:
+            kind = point.multiplicity > 1 ? texts::MultipleRoot(point.multiplicity) : texts::kRoot;
+            tag = point.multiplicity > 1 ? texts::MultiplicityTag(point.multiplicity) : QString();
+            break;
+        case CurvePoint::Kind::Minimum:
+            kind = texts::kMinimum;
+            tag = texts::kMinimumTag;
+            shape = Shape::Minimum;
+            break;
+        case CurvePoint::Kind::Maximum:
+            kind = texts::kMaximum;
+            tag = texts::kMaximumTag;
+            shape = Shape::Maximum;
+            break;
+        case CurvePoint::Kind::Inflection:
+            kind = texts::kInflection;
+            tag = texts::kInflectionTag;
+            shape = Shape::Inflection;
+            break;
+        }
+        // Points at one double are one mark, the root first: a double root at a minimum is
+        // "min ×2", and its square is drawn once.
+        if (!set.marks.empty() && set.marks.back().x == point.x) {
+            Mark& mark = set.marks.back();
+            mark.kind += QStringLiteral(", ") + kind;
+            mark.tag = mark.tag.isEmpty() ? tag : tag + QLatin1Char(' ') + mark.tag;
+            if (mark.shape == Shape::Root || mark.shape == Shape::Inflection)
+                mark.shape = shape;
+            continue;
+        }
+        const int multiplicity = point.kind == CurvePoint::Kind::Root ? point.multiplicity : 0;
+        set.marks.push_back({point.x, point.y, kind, shape, tag, multiplicity});
+    }
+    if (found.zeroPolynomial)
+        set.note = texts::kZeroPolynomialNote;
+    else if (set.marks.empty())
+        set.note = texts::kNoMarksNote;
+    else
+        set.note = texts::RootCount(found.rootCount);
+    return set;
 }
 
 void MarksTool::SetMarks(std::vector<Mark> marks, QString note)
@@ -116,6 +153,22 @@ void MarksTool::SetMarking(bool on)
     action_->setChecked(on);
 }
 
+const std::vector<MarksTool::Mark>& MarksTool::Marks() const
+{
+    static const std::vector<Mark> none;
+    return Marking() ? marks_ : none;
+}
+
+std::vector<QRectF> MarksTool::Squares() const
+{
+    std::vector<QRectF> squares;
+    for (const Mark& mark : Marks()) {
+        const QPointF at(Chart().XScale().PixelOf(mark.x), Chart().YScale().PixelOf(mark.y));
+        squares.emplace_back(at.x() - kMarkSize / 2, at.y() - kMarkSize / 2, kMarkSize, kMarkSize);
+    }
+    return squares;
+}
+
 const MarksTool::Mark* MarksTool::MarkNear(QPointF position) const
 {
     const Mark* nearest = nullptr;
@@ -138,12 +191,9 @@ void MarksTool::Refresh()
     QString note;
     if (Marking()) {
         if (const std::optional<QPointF> pointer = Chart().PointerInPlotArea()) {
-            if (const Mark* mark = MarkNear(*pointer)) {
-                const char32_t separator = DecimalSeparator();
+            if (const Mark* mark = MarkNear(*pointer))
                 hover = QStringLiteral("%1: x = %2   y = %3")
-                            .arg(mark->kind, QString::fromStdString(ShortestToStr(mark->x, separator)),
-                                 QString::fromStdString(ShortestToStr(mark->y, separator)));
-            }
+                            .arg(mark->kind, XText(Chart(), mark->x), YText(Chart(), mark->y));
         }
         // What the marks would have shown, where there are none to show.
         note = note_;
@@ -152,16 +202,27 @@ void MarksTool::Refresh()
     readout_.Set(ChartReadout::Source::Note, note);
 }
 
+QString MarksTool::LabelText(const Mark& mark) const
+{
+    const QString at = QStringLiteral("(%1; %2)").arg(XText(Chart(), mark.x), YText(Chart(), mark.y));
+    return mark.tag.isEmpty() ? at : mark.tag + QLatin1Char(' ') + at;
+}
+
 void MarksTool::ShowMarks()
 {
-    for (QCPAbstractItem* item : dots_)
-        Chart().removeItem(item);
-    for (QCPAbstractItem* item : labels_)
-        Chart().removeItem(item);
-    dots_.clear();
-    labels_.clear();
-    if (!Marking())
+    auto remove = [this](auto& items) {
+        for (QCPAbstractItem* item : items)
+            Chart().removeItem(item);
+        items.clear();
+    };
+    remove(dots_);
+    remove(labels_);
+    remove(leaders_);
+    placements_.clear();
+    if (!Marking()) {
+        emit MarksChanged();
         return;
+    }
     if (source_) {
         MarkSet set = source_();
         source_ = nullptr;
@@ -171,75 +232,75 @@ void MarksTool::ShowMarks()
     const QColor colour = Chart().TextColour();
     QColor ground = Chart().FaceColour();
     ground.setAlpha(kLabelGroundAlpha);
-    const char32_t separator = DecimalSeparator();
-    for (const Mark& mark : marks_) {
+    QColor rim = colour;
+    rim.setAlpha(kLabelRimAlpha);
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
         auto* dot = new QCPItemTracer(&Chart());
         dot->setStyle(QCPItemTracer::tsSquare);
         dot->setSize(kMarkSize);
         dot->setPen(QPen(colour, 1));
         dot->setBrush(QBrush(colour));
+        auto* leader = new QCPItemLine(&Chart());
+        leader->setPen(QPen(colour, 1));
+        leader->setVisible(false);
+        for (auto* end : {leader->start, leader->end})
+            end->setType(QCPItemPosition::ptAbsolute);
         auto* label = new QCPItemText(&Chart());
         label->setColor(colour);
         label->setBrush(QBrush(ground));
+        label->setPen(QPen(rim, 1));
         label->setPadding(kLabelPadding);
         label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->position->setType(QCPItemPosition::ptAbsolute);
-        label->setText(QStringLiteral("(%1; %2)")
-                           .arg(QString::fromStdString(FloatToStrDigits(mark.x, kMarkLabelDigits, separator)),
-                                QString::fromStdString(FloatToStrDigits(mark.y, kMarkLabelDigits, separator))));
         dots_.push_back(dot);
+        leaders_.push_back(leader);
         labels_.push_back(label);
     }
     PlaceMarks();
+    emit MarksChanged();
 }
 
 void MarksTool::PlaceMarks()
 {
     // The axes hold true values in units that change with the view.
-    std::vector<QPointF> at;
+    label_placement::Scene scene;
+    // A pixel inside the plot area all round: the labels land on whole pixels.
+    scene.area = QRectF(Chart().axisRect()->rect()).adjusted(1, 1, -1, -1);
+    scene.square = kMarkSize;
     for (std::size_t i = 0; i < dots_.size(); ++i) {
-        dots_[i]->position->setCoords(Chart().XScale().ToAxis(marks_[i].x), Chart().YScale().ToAxis(marks_[i].y));
-        at.emplace_back(Chart().XScale().PixelOf(marks_[i].x), Chart().YScale().PixelOf(marks_[i].y));
-    }
-    if (labels_.empty())
-        return;
-
-    // Each label on the side of its square that overlaps nothing (another label, a square,
-    // the read-out's corner, the plot area's edges) and covers the least of the curve; a
-    // label with no such side is left out, its square and its hover stay. A pixel inside
-    // the plot area all round: the labels land on whole pixels.
-    const QRectF area = QRectF(Chart().axisRect()->rect()).adjusted(1, 1, -1, -1);
-    const std::vector<QPointF> curve = CurvePixels(Chart());
-    std::vector<QRectF> taken = {readout_.Box()};
-    for (const QPointF& dot : at)
-        taken.emplace_back(dot.x() - kMarkSize / 2 - 1, dot.y() - kMarkSize / 2 - 1, kMarkSize + 2, kMarkSize + 2);
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const Mark& mark = marks_[i];
+        dots_[i]->position->setCoords(Chart().XScale().ToAxis(mark.x), Chart().YScale().ToAxis(mark.y));
         QCPItemText* label = labels_[i];
+        label->setText(LabelText(mark));
         // Measured as the label measures itself when drawn.
         const QRect text = QFontMetrics(label->font())
                                .boundingRect(0, 0, 0, 0, Qt::TextDontClip | label->textAlignment(), label->text());
         const QSizeF size =
             text.adjusted(-kLabelPadding.left(), -kLabelPadding.top(), kLabelPadding.right(), kLabelPadding.bottom())
                 .size();
-        std::optional<QRectF> best;
-        int fewest = 0;
-        for (Side side : SidesFor(marks_[i].shape)) {
-            const QRectF box = LabelBox(at[i], size, side, area);
-            if (!area.contains(box) ||
-                std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(box); }))
-                continue;
-            const int covered = CountInside(curve, box);
-            if (!best || covered < fewest) {
-                best = box;
-                fewest = covered;
-            }
-        }
-        label->setVisible(best.has_value());
-        if (best) {
-            // On whole pixels, where the label draws its box.
-            const QPointF corner(std::ceil(best->left()), std::ceil(best->top()));
-            label->position->setCoords(corner);
-            taken.push_back(QRectF(corner, size));
+        scene.marks.push_back({QPointF(Chart().XScale().PixelOf(mark.x), Chart().YScale().PixelOf(mark.y)),
+                               size,
+                               PlacementShape(mark.shape),
+                               {}});
+    }
+    if (labels_.empty())
+        return;
+    if (const std::optional<QPointF> traced = trace_.ChosenPoint()) {
+        const QPointF at(Chart().XScale().PixelOf(traced->x()), Chart().YScale().PixelOf(traced->y()));
+        scene.obstacles.emplace_back(at.x() - kTracedSize / 2, at.y() - kTracedSize / 2, kTracedSize, kTracedSize);
+    }
+    scene.curve = CurvePixels(Chart());
+    placements_ = label_placement::Place(scene);
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const label_placement::Placement& placement = placements_[i];
+        labels_[i]->setVisible(placement.Placed());
+        if (placement.Placed())
+            labels_[i]->position->setCoords(placement.box.topLeft());
+        const bool leader = placement.how == label_placement::Placement::How::Leader;
+        leaders_[i]->setVisible(leader);
+        if (leader) {
+            leaders_[i]->start->setCoords(placement.leader.p1());
+            leaders_[i]->end->setCoords(placement.leader.p2());
         }
     }
 }

@@ -2,9 +2,8 @@
 #include "chart_tools/pointer_coordinates.h"
 
 #include "chart_tools/readout.h"
+#include "chart_tools/view_numbers.h"
 #include "platform/tee/chart.h"
-#include "platform/tee/decimal_rounding.h"
-#include "platform/vcl/decimal_separator.h"
 
 PointerCoordinates::PointerCoordinates(TChart& chart, ChartReadout& readout)
     : ChartTool(chart, MenuPart::Curve), readout_(readout)
@@ -20,16 +19,8 @@ void PointerCoordinates::Refresh()
         readout_.Set(ChartReadout::Source::Coordinates, QString());
         return;
     }
-    const QRect area = Chart().axisRect()->rect();
-    const AxisView x = Chart().XView();
-    const AxisView y = Chart().YView();
-    const char32_t separator = DecimalSeparator();
-    auto text = [separator](double value, double pixel) {
-        return QString::fromStdString(ResolutionText(value, pixel, separator));
-    };
-    readout_.Set(
-        ChartReadout::Source::Coordinates,
-        QStringLiteral("x = %1   y = %2")
-            .arg(text(Chart().XScale().TrueAtPixel(pointer->x()), x.ToTrue((x.upper - x.lower) / area.width())),
-                 text(Chart().YScale().TrueAtPixel(pointer->y()), y.ToTrue((y.upper - y.lower) / area.height()))));
+    readout_.Set(ChartReadout::Source::Coordinates,
+                 QStringLiteral("x = %1   y = %2")
+                     .arg(XText(Chart(), Chart().XScale().TrueAtPixel(pointer->x())),
+                          YText(Chart(), Chart().YScale().TrueAtPixel(pointer->y()))));
 }

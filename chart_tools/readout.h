@@ -1,15 +1,13 @@
-// The read-out in the plot area's corner: the text of the highest-ranking source that has one, and a tool's note.
+// The read-out: the text of the highest-ranking pointer source that has one, and the tools' lines, for the strip under the chart.
 #pragma once
 
 #include <QObject>
-#include <QRectF>
-#include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
 
-class QCPItemText;
 class TChart;
 
 class ChartReadout : public QObject {
@@ -28,41 +26,29 @@ public:
     };
     static constexpr std::size_t kFirstLine = static_cast<std::size_t>(Source::Note);
     static constexpr std::size_t kSources = static_cast<std::size_t>(Source::Integral) + 1;
+    // The strip's rows: the pointer's, then one for each line.
+    static constexpr std::size_t kRows = kSources - kFirstLine + 1;
 
+    // Owned by the chart it reads.
     explicit ChartReadout(TChart& chart);
 
     // A source's text, or empty for none; the read-out shows the first of the pointer's
-    // sources that has one, with the lines that have one below it, and is hidden when
-    // all are empty.
+    // sources that has one, with the lines that have one below it.
     void Set(Source source, const QString& text);
-    // What is shown, its lines joined by "\n"; empty while hidden.
+    // What is shown, its lines joined by "\n"; empty when nothing is.
     QString Text() const;
+    // A row of the strip: 0 the pointer's, then the note, the tangent, the integral.
+    QString Row(std::size_t row) const;
     // Whether that source's text is shown (for the pointer's sources: as the one of them).
     bool Shows(Source source) const;
 
-    // The room the read-out keeps in its corner of the plot area, in the chart's pixels:
-    // what its text takes, and at the least what the pointer's coordinates take, whether
-    // shown or not, so that what keeps clear of it (the marks' labels) need not move as
-    // the pointer comes and goes.
-    QRectF Box() const;
-
 signals:
-    // Another source's text is shown now, or none.
+    // Another of the pointer's sources is shown now, or none.
     void ShownChanged();
+    // A row's text changed.
+    void TextChanged();
 
 private:
-    void Show();
-    void ApplyPalette();
-    // The corner of the plot area where the read-out covers the fewest of the curve's
-    // points; the one it has while no other is better.
-    void ChooseCorner();
-    QSizeF ReservedSize() const;
-    QRectF BoxAt(int corner) const;
-
-    TChart& chart_;
-    QCPItemText* item_;
     std::array<QString, kSources> texts_;
     int shown_ = -1;
-    int corner_ = 0;  // upper right, upper left, lower right, lower left
-    QSizeF reserved_; // the room kept at the last layout
 };

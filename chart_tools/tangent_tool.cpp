@@ -1,19 +1,21 @@
 // Drawing the tangent at the traced point and writing out its equation.
 #include "chart_tools/tangent_tool.h"
 
-#include "chart_tools/number_texts.h"
 #include "chart_tools/readout.h"
 #include "chart_tools/trace_tool.h"
+#include "chart_tools/view_numbers.h"
 #include "core/sampling.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/tee/chart.h"
+#include "plotting/plotted_curve.h"
 
 #include <QAction>
 
 #include <cmath>
 
-TangentTool::TangentTool(TChart& chart, ChartReadout& readout, TraceTool& trace)
-    : ChartTool(chart, MenuPart::Curve), readout_(readout), trace_(trace), item_(new QCPItemStraightLine(&chart))
+TangentTool::TangentTool(TChart& chart, ChartReadout& readout, TraceTool& trace, const PlottedCurve& curve)
+    : ChartTool(chart, MenuPart::Curve), readout_(readout), trace_(trace), curve_(curve),
+      item_(new QCPItemStraightLine(&chart))
 {
     item_->setLayer(TChart::kPointerLayer); // it moves with the trace
     item_->setVisible(false);
@@ -26,6 +28,11 @@ TangentTool::TangentTool(TChart& chart, ChartReadout& readout, TraceTool& trace)
         Refresh();
         Chart().replot(QCustomPlot::rpQueuedReplot);
     });
+    connect(&curve, &PlottedCurve::Changed, this, [this] {
+        action_->setVisible(!curve_.Empty());
+        Refresh();
+        Chart().replot(QCustomPlot::rpQueuedReplot);
+    });
     connect(&trace, &TraceTool::TracedChanged, this, &TangentTool::Refresh);
     connect(&chart, &TChart::LayoutDone, this, &TangentTool::Refresh);
     connect(&chart, &TChart::PaletteChanged, this, &TangentTool::ApplyPalette);
@@ -35,14 +42,6 @@ void TangentTool::ApplyPalette()
 {
     QPen pen(QColor(200, 90, 0), 1.2);
     item_->setPen(pen);
-}
-
-void TangentTool::SetPolynomial(std::vector<double> coefficients)
-{
-    coefficients_ = std::move(coefficients);
-    action_->setVisible(!coefficients_.empty());
-    Refresh();
-    Chart().replot(QCustomPlot::rpQueuedReplot);
 }
 
 bool TangentTool::Showing() const
@@ -61,13 +60,13 @@ void TangentTool::Refresh()
     x0_.reset();
     QString text;
     QString description;
-    if (Showing() && !coefficients_.empty()) {
+    if (Showing() && !curve_.Empty()) {
         const AxisView view = Chart().XView();
         const double x0 = trace_.TracedX().value_or(view.ToTrue((view.lower + view.upper) / 2));
         x0_ = x0;
         try {
-            const double y0 = PolynomialValue(coefficients_, x0);
-            line_ = TangentAt(coefficients_, x0);
+            const double y0 = PolynomialValue(curve_.Coefficients(), x0);
+            line_ = TangentAt(curve_.Coefficients(), x0);
             // In the axes' units, where the two axes' units may differ by powers of two.
             const AxisScale& xs = Chart().XScale();
             const AxisScale& ys = Chart().YScale();
@@ -81,14 +80,14 @@ void TangentTool::Refresh()
                 item_->point2->setCoords(ax + 1 / slope, ay + 1);
             else
                 item_->point2->setCoords(ax + 1, ay + slope);
-            const QString b = line_->intercept < 0 ? QStringLiteral("- ") + ShortestText(-line_->intercept)
-                                                   : QStringLiteral("+ ") + ShortestText(line_->intercept);
-            const QString equation = QStringLiteral("y = %1·x %2").arg(ShortestText(line_->slope), b);
+            const QString b = line_->intercept < 0 ? QStringLiteral("− ") + BriefText(-line_->intercept)
+                                                   : QStringLiteral("+ ") + BriefText(line_->intercept);
+            const QString equation = QStringLiteral("y = %1·x %2").arg(FormulaSign(BriefText(line_->slope)), b);
             text = QStringLiteral("styczna: ") + equation;
-            description = QStringLiteral("styczna w x = %1: %2").arg(ShortestText(x0), equation);
+            description = QStringLiteral("styczna w x = %1: %2").arg(XText(Chart(), x0), equation);
         } catch (const EOverflow&) {
             line_.reset();
-            text = QStringLiteral("styczna w x = %1 poza zakresem liczb").arg(ShortestText(x0));
+            text = QStringLiteral("styczna w x = %1 poza zakresem liczb").arg(XText(Chart(), x0));
             description = text;
         }
     }

@@ -4,23 +4,22 @@
 #include "chart_tools/chart_tool.h"
 
 #include <optional>
-#include <vector>
 
 #include "core/derivatives.h"
 
 class ChartReadout;
+class PlottedCurve;
 class QCPItemStraightLine;
 class TraceTool;
 
 // The tangent follows the trace: at the x it last traced, or at the view's centre until
 // it has traced one. Turning the tangent on turns the trace on. The line is drawn across
-// the view; the read-out says "styczna: y = a·x + b" with a = p'(x0) and b = p(x0) - a·x0.
+// the view; the read-out says "styczna: y = a·x + b" with a = p'(x0) and b = p(x0) - a·x0,
+// each to 7 significant digits.
 class TangentTool : public ChartTool {
     Q_OBJECT
 public:
-    TangentTool(TChart& chart, ChartReadout& readout, TraceTool& trace);
-
-    void SetPolynomial(std::vector<double> coefficients);
+    TangentTool(TChart& chart, ChartReadout& readout, TraceTool& trace, const PlottedCurve& curve);
 
     bool Showing() const;
     void SetShowing(bool on);
@@ -35,8 +34,8 @@ private:
 
     ChartReadout& readout_;
     TraceTool& trace_;
+    const PlottedCurve& curve_;
     QAction* action_;
-    std::vector<double> coefficients_;
     QCPItemStraightLine* item_;
     std::optional<Tangent> line_;
     std::optional<double> x0_;

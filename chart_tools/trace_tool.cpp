@@ -2,11 +2,14 @@
 #include "chart_tools/trace_tool.h"
 
 #include "chart_tools/number_texts.h"
+#include "chart_tools/polynomial_curve.h"
 #include "chart_tools/readout.h"
+#include "chart_tools/view_numbers.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
 #include "platform/tee/decimal_rounding.h"
 #include "platform/vcl/decimal_separator.h"
+#include "plotting/plotted_curve.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -21,7 +24,7 @@ constexpr double kTracerPenWidth = 1.5;
 
 } // namespace
 
-TraceTool::TraceTool(TChart& chart, ChartReadout& readout)
+TraceTool::TraceTool(TChart& chart, ChartReadout& readout, const PlottedCurve& curve)
     : ChartTool(chart, MenuPart::Curve), readout_(readout), tracer_(new QCPItemTracer(&chart))
 {
     tracer_->setLayer(TChart::kPointerLayer);
@@ -37,6 +40,9 @@ TraceTool::TraceTool(TChart& chart, ChartReadout& readout)
         typedX_.reset();
         Chart().replot(QCustomPlot::rpQueuedReplot);
     });
+    // The value the walk gives at that x, by the same arithmetic; none beyond the double range.
+    connect(&curve, &PlottedCurve::Changed, this,
+            [this, &curve] { SetCurve(curve.Empty() ? CurveValue() : PolynomialCurve(curve.Coefficients())); });
     connect(&chart, &TChart::PointerMoved, this, [this] {
         // The pointer takes the trace back, once it is over the plot area.
         if (Chart().PointerInPlotArea()) {
@@ -89,6 +95,8 @@ void TraceTool::Refresh()
 {
     const char32_t separator = DecimalSeparator();
     const std::optional<double> before = tracedX_;
+    const std::optional<QPointF> chosenBefore = chosen_;
+    chosen_.reset();
     QString text;
     QString description;
     onCurve_ = false;
@@ -105,28 +113,26 @@ void TraceTool::Refresh()
         chosenY = series->YValue(*keyPoint_);
     }
     if (chosenX) {
-        const QString xText = ShortestText(*chosenX);
-        const QString yPart = chosenY ? QStringLiteral("= ") + ShortestText(*chosenY) : ShortestText(chosenY);
+        const QString xText = XText(Chart(), *chosenX);
+        const QString yPart = chosenY ? QStringLiteral("= ") + YText(Chart(), *chosenY) : ShortestText(chosenY);
         text = QStringLiteral("x = %1   y %2").arg(xText, yPart);
         description = QStringLiteral("śledzony punkt: x = %1, y %2").arg(xText, yPart);
         tracedX_ = *chosenX;
         if (chosenY) {
+            chosen_ = QPointF(*chosenX, *chosenY);
             tracer_->position->setCoords(Chart().XScale().ToAxis(*chosenX), Chart().YScale().ToAxis(*chosenY));
             onCurve_ = true;
         }
     } else if (const std::optional<QPointF> pointer = Tracing() ? Chart().PointerInPlotArea() : std::nullopt) {
-        const QRect area = Chart().axisRect()->rect();
         const AxisView x = Chart().XView();
-        const double xPixel = x.ToTrue((x.upper - x.lower) / area.width());
         // The curve at the x the read-out shows.
-        const std::string xText = ResolutionText(Chart().XScale().TrueAtPixel(pointer->x()), xPixel, separator);
+        const std::string xText = PixelText(Chart().XScale().TrueAtPixel(pointer->x()), PixelWidth(Chart()), separator);
         const double at = StrToFloat(xText, separator);
         tracedX_ = at;
         const std::optional<double> value = curve_(at);
         if (value) {
             tracer_->position->setCoords(x.ToAxis(at), Chart().YScale().ToAxis(*value));
-            text = QStringLiteral("x = %1   y = %2")
-                       .arg(QString::fromStdString(xText), QString::fromStdString(ShortestToStr(*value, separator)));
+            text = QStringLiteral("x = %1   y = %2").arg(QString::fromStdString(xText), YText(Chart(), *value));
             onCurve_ = true;
         } else {
             text = QStringLiteral("x = %1   y poza zakresem liczb").arg(QString::fromStdString(xText));
@@ -134,7 +140,7 @@ void TraceTool::Refresh()
     }
     readout_.Set(ChartReadout::Source::Trace, text);
     Chart().SetDescriptionDetail(this, description);
-    if (tracedX_ != before)
+    if (tracedX_ != before || chosen_ != chosenBefore)
         emit TracedChanged();
     if (onCurve_)
         Chart().OverlayChanged(); // the marker moved with the pointer

@@ -3,16 +3,20 @@
 
 #include "chart_tools/chart_tool.h"
 
+#include <QPointF>
+
 #include <functional>
 #include <optional>
 
 class QEvent;
 
 class ChartReadout;
+class PlottedCurve;
 class QCPItemTracer;
 
-// x is given to a pixel's worth of digits, y is the curve's value at that very x, in the
-// shortest text that reads back to it, so that the pair can be checked by hand.
+// Both coordinates are given to what the view tells apart (the shortest decimal within
+// half a pixel on its axis); under the pointer, y is the curve's value at the very x
+// shown, so that the pair can be checked by hand at the view's precision.
 //
 // From the keyboard, while tracing: Left and Right move the traced point from one point
 // of the series to the next (with Ctrl, ten), Home and End to the first and the last;
@@ -21,10 +25,11 @@ class QCPItemTracer;
 class TraceTool : public ChartTool {
     Q_OBJECT
 public:
-    TraceTool(TChart& chart, ChartReadout& readout);
+    // The curve traced is the plotted one, followed as it changes.
+    TraceTool(TChart& chart, ChartReadout& readout, const PlottedCurve& curve);
 
-    // The curve the series samples: its value at x, or nothing where it has none in
-    // the double range. No curve, no trace.
+    // Another curve to trace instead, until the plotted one changes: its value at x, or
+    // nothing where it has none in the double range. No curve, no trace.
     using CurveValue = std::function<std::optional<double>(double)>;
     void SetCurve(CurveValue value);
 
@@ -37,9 +42,12 @@ public:
     // Where the trace last was on the curve: the x its read-out gave, kept after the
     // pointer has left; nothing before the first.
     std::optional<double> TracedX() const { return tracedX_; }
+    // The point the keys or a typed x put the trace on, in true values (x, y); nothing
+    // while the pointer traces or the point has no value.
+    std::optional<QPointF> ChosenPoint() const { return chosen_; }
 
 signals:
-    // TracedX changed.
+    // TracedX or ChosenPoint changed.
     void TracedChanged();
 
 protected:
@@ -62,5 +70,6 @@ private:
     std::optional<int> keyPoint_;   // the series point the keys put the trace on
     std::optional<double> typedX_;  // the x TraceAt put the trace on
     std::optional<double> tracedX_; // where the trace last was
+    std::optional<QPointF> chosen_;
     QAction* action_;
 };

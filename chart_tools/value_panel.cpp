@@ -8,6 +8,7 @@
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/decimal_separator.h"
+#include "plotting/plotted_curve.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +45,8 @@ QPushButton* Button(const QString& text)
 
 } // namespace
 
-ValuePanel::ValuePanel(TChart& chart) : ChartTool(chart, MenuPart::Curve), panel_(new QDialog(&chart))
+ValuePanel::ValuePanel(TChart& chart, const PlottedCurve& curve)
+    : ChartTool(chart, MenuPart::Curve), curve_(curve), panel_(new QDialog(&chart))
 {
     panel_->setWindowTitle(QStringLiteral("Wartość w punkcie"));
     auto* grid = new QGridLayout(panel_);
@@ -98,6 +100,7 @@ ValuePanel::ValuePanel(TChart& chart) : ChartTool(chart, MenuPart::Curve), panel
     connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Text()); });
     connect(close, &QPushButton::clicked, panel_, &QDialog::hide);
 
+    connect(&curve, &PlottedCurve::Changed, this, &ValuePanel::CurveChanged);
     QAction* action = AddAction(QStringLiteral("Wartość w punkcie…"), QKeySequence(Qt::Key_W));
     action->setVisible(false); // until there is a curve
     connect(action, &QAction::triggered, this, [this] {
@@ -125,23 +128,22 @@ QLineEdit* ValuePanel::AddResult(const QString& label)
     return value;
 }
 
-void ValuePanel::SetPolynomial(std::vector<double> coefficients, double from, double to)
+void ValuePanel::CurveChanged()
 {
-    coefficients_ = std::move(coefficients);
-    Actions().first()->setVisible(!coefficients_.empty());
-    from_->setText(ShortestText(from));
-    to_->setText(ShortestText(to));
+    Actions().first()->setVisible(!curve_.Empty());
+    from_->setText(ShortestText(curve_.From()));
+    to_->setText(ShortestText(curve_.To()));
     for (QLineEdit* field : values_)
         field->clear();
     for (QLineEdit* field : integrals_)
         field->clear();
-    if (!x_->text().isEmpty() && !coefficients_.empty() && panel_->isVisible())
+    if (!x_->text().isEmpty() && !curve_.Empty() && panel_->isVisible())
         Evaluate();
 }
 
 void ValuePanel::Evaluate()
 {
-    if (coefficients_.empty())
+    if (curve_.Empty())
         return;
     QString error;
     const std::optional<double> read = Read(*x_, error);
@@ -151,13 +153,14 @@ void ValuePanel::Evaluate()
         return;
     const double x = read.value();
     for (int order = 0; order < 3; ++order)
-        values_[static_cast<std::size_t>(order)]->setText(ShortestText(PolynomialCurve(coefficients_, order)(x)));
+        values_[static_cast<std::size_t>(order)]->setText(
+            ShortestText(PolynomialCurve(curve_.Coefficients(), order)(x)));
     emit TraceAsked(x);
 }
 
 void ValuePanel::EvaluateIntegral()
 {
-    if (coefficients_.empty())
+    if (curve_.Empty())
         return;
     QString error;
     const std::optional<double> from = Read(*from_, error);

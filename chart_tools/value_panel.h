@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class PlottedCurve;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -17,11 +18,8 @@ class QLineEdit;
 class ValuePanel : public ChartTool {
     Q_OBJECT
 public:
-    explicit ValuePanel(TChart& chart);
-
-    // The polynomial (highest power first) and the plotted interval, which the bounds
-    // start from; empty for none.
-    void SetPolynomial(std::vector<double> coefficients, double from, double to);
+    // The polynomial read is the plotted one; the bounds start from its interval.
+    ValuePanel(TChart& chart, const PlottedCurve& curve);
 
     // The panel, created hidden; the action shows it.
     QDialog& Panel() const { return *panel_; }
@@ -39,8 +37,9 @@ signals:
 
 private:
     QLineEdit* AddResult(const QString& label);
+    void CurveChanged();
 
-    std::vector<double> coefficients_;
+    const PlottedCurve& curve_;
     QDialog* panel_;
     QLineEdit* x_;
     QLineEdit* from_;

@@ -3,21 +3,23 @@
 
 #include "chart_tools/derivative_curves.h"
 #include "chart_tools/integral_tool.h"
+#include "chart_tools/marks_list.h"
 #include "chart_tools/marks_tool.h"
 #include "chart_tools/picture_out.h"
 #include "chart_tools/pointer_coordinates.h"
 #include "chart_tools/points_out.h"
 #include "chart_tools/polynomial_curve.h"
 #include "chart_tools/readout.h"
+#include "chart_tools/readout_strip.h"
 #include "chart_tools/tangent_tool.h"
 #include "chart_tools/trace_tool.h"
 #include "chart_tools/value_panel.h"
-#include "core/curve_points.h"
 #include "forms/file_saving.h"
 #include "forms/texts.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/form_properties.h"
+#include "plotting/plotted_curve.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,6 +33,13 @@
 
 TForm2* Form2 = nullptr;
 
+namespace {
+
+// The marks list's width, in pixels at 96 dpi.
+constexpr int kMarksListWidth = 250;
+
+} // namespace
+
 TForm2::TForm2(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
@@ -38,15 +47,17 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     Series1 = Chart1->AddSeries();
     Series1->SetSeriesColor(clRed);
 
-    // A tool is one line here, in the menu's order within its part.
+    // A tool is one line here, in the menu's order within its part; the tools that read
+    // the curve follow it themselves.
+    curve_ = new PlottedCurve(this);
     readout_ = new ChartReadout(*Chart1);
     Add(new PointerCoordinates(*Chart1, *readout_));
-    trace_ = Add(new TraceTool(*Chart1, *readout_));
-    values_ = Add(new ValuePanel(*Chart1));
-    marks_ = Add(new MarksTool(*Chart1, *readout_));
-    derivatives_ = Add(new DerivativeCurves(*Chart1, *readout_));
-    tangent_ = Add(new TangentTool(*Chart1, *readout_, *trace_));
-    integral_ = Add(new IntegralTool(*Chart1, *readout_));
+    trace_ = Add(new TraceTool(*Chart1, *readout_, *curve_));
+    values_ = Add(new ValuePanel(*Chart1, *curve_));
+    marks_ = Add(new MarksTool(*Chart1, *readout_, *curve_, *trace_));
+    derivatives_ = Add(new DerivativeCurves(*Chart1, *curve_));
+    tangent_ = Add(new TangentTool(*Chart1, *readout_, *trace_, *curve_));
+    integral_ = Add(new IntegralTool(*Chart1, *readout_, *curve_));
     picture_ = Add(new PictureOut(*Chart1));
     points_ = Add(new PointsOut(*Chart1));
 
@@ -62,6 +73,13 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     connect(points_, &PointsOut::CopyRefused, this, [](std::size_t count, std::size_t most) {
         Application->MessageBox(texts::TooManyPointsToCopy(count, most), texts::kErrorCaption, MB_OK | MB_ICONERROR);
     });
+    // What the tools say sits under the plot, their list beside it: nothing of it over the curve.
+    strip_ = new ReadoutStrip(*readout_, this);
+    PlotColumn->addWidget(strip_);
+    marksList_ = new MarksList(*marks_, this);
+    marksList_->setFixedWidth(kMarksListWidth);
+    marksList_->installEventFilter(this);
+    ClientArea->addWidget(marksList_);
     BuildContextMenu();
     connect(Chart1, &TChart::ContextMenuRequested, menu_, [this](QPoint at) { menu_->popup(at); });
 }
@@ -88,41 +106,25 @@ void TForm2::BuildContextMenu()
     part(ChartTool::MenuPart::Out);
 }
 
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window grows by the list as it comes and gives the room back as it goes, so that
+    // the plot keeps its size; a maximised or full-screen window has none to give.
+    if (watched == marksList_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const int by = event->type() == QEvent::ShowToParent ? marksList_->width() : -marksList_->width();
+        resize(width() + by, height());
+    }
+    return TForm::eventFilter(watched, event);
+}
+
 void TForm2::FormCreate() {}
 
 void TForm2::FormResize() {}
 
 void TForm2::ShowCurve(std::vector<double> coefficients, double from, double to)
 {
-    marks_->SetMarkSource([c = coefficients, from, to] {
-        const CurvePoints found = FindCurvePoints(c, from, to);
-        MarksTool::MarkSet set;
-        for (const CurvePoint& point : found.points) {
-            QString kind = point.kind == CurvePoint::Kind::Root      ? texts::kRoot
-                           : point.kind == CurvePoint::Kind::Minimum ? texts::kMinimum
-                                                                     : texts::kMaximum;
-            if (point.kind == CurvePoint::Kind::Root && point.multiplicity > 1)
-                kind = texts::MultipleRoot(point.multiplicity);
-            const MarksTool::Shape shape = point.kind == CurvePoint::Kind::Root      ? MarksTool::Shape::Root
-                                           : point.kind == CurvePoint::Kind::Minimum ? MarksTool::Shape::Minimum
-                                                                                     : MarksTool::Shape::Maximum;
-            set.marks.push_back({point.x, point.y, kind, shape});
-        }
-        if (found.zeroPolynomial)
-            set.note = texts::kZeroPolynomialNote;
-        else if (set.marks.empty())
-            set.note = texts::kNoMarksNote;
-        else
-            set.note = texts::RootCount(found.rootCount);
-        return set;
-    });
-
-    derivatives_->SetPolynomial(coefficients);
-    tangent_->SetPolynomial(coefficients);
-    integral_->SetPolynomial(coefficients, from, to);
-    values_->SetPolynomial(coefficients, from, to);
-    // The value the walk gives at that x, by the same arithmetic; none beyond the double range.
-    trace_->SetCurve(PolynomialCurve(std::move(coefficients)));
+    curve_->Set(std::move(coefficients), from, to);
 }
 
 bool TForm2::SavePicture(const QString& path)

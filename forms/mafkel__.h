@@ -14,10 +14,13 @@ class ChartReadout;
 class ChartTool;
 class DerivativeCurves;
 class IntegralTool;
+class MarksList;
 class MarksTool;
+class PlottedCurve;
 class PictureOut;
 class PointsOut;
 class QMenu;
+class ReadoutStrip;
 class TangentTool;
 class TraceTool;
 class ValuePanel;
@@ -33,13 +36,15 @@ public:
 
     TLineSeries* Series1 = nullptr;
 
-    // The polynomial the series samples on [from, to], for the chart's trace and its
-    // marked roots and extrema: its coefficients, highest power first, as the plot
-    // command read them.
+    // The polynomial the series samples on [from, to], for the chart's tools: its
+    // coefficients, highest power first, as the plot command read them.
     void ShowCurve(std::vector<double> coefficients, double from, double to);
+    const PlottedCurve& Curve() const { return *curve_; }
 
     // The tools, as the keys and the menu reach them.
     ChartReadout& Readout() const { return *readout_; }
+    ReadoutStrip& Strip() const { return *strip_; }
+    MarksList& MarksListView() const { return *marksList_; }
     TraceTool& Trace() const { return *trace_; }
     MarksTool& Marks() const { return *marks_; }
     DerivativeCurves& Derivatives() const { return *derivatives_; }
@@ -70,12 +75,18 @@ public slots:
     void AskAndSavePoints();
     void Print();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     template <typename Tool>
     Tool* Add(Tool* tool);
     void BuildContextMenu();
 
+    PlottedCurve* curve_ = nullptr;
     ChartReadout* readout_ = nullptr;
+    ReadoutStrip* strip_ = nullptr;
+    MarksList* marksList_ = nullptr;
     TraceTool* trace_ = nullptr;
     MarksTool* marks_ = nullptr;
     DerivativeCurves* derivatives_ = nullptr;

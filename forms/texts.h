@@ -17,26 +17,6 @@ inline const QString kIntervalReversed = QStringLiteral("Poczatek przedialu jest
 inline const QString kTooManyPoints = QStringLiteral("Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.");
 
 // The chart window's own, free to change.
-inline const QString kZeroPolynomialNote =
-    QStringLiteral("Wielomian zerowy: każdy x jest pierwiastkiem, brak izolowanych pierwiastków");
-inline const QString kNoMarksNote = QStringLiteral("Brak pierwiastków i ekstremów w przedziale");
-inline const QString kRoot = QStringLiteral("pierwiastek");
-inline const QString kMinimum = QStringLiteral("minimum");
-inline const QString kMaximum = QStringLiteral("maksimum");
-// "1 pierwiastek", "3 pierwiastki", "5 pierwiastków" (Polish plurals), in the interval.
-inline QString RootCount(int count)
-{
-    const int tens = count % 100;
-    const char* noun = count == 1                                                       ? "pierwiastek"
-                       : count % 10 >= 2 && count % 10 <= 4 && (tens < 12 || tens > 14) ? "pierwiastki"
-                                                                                        : "pierwiastków";
-    return QStringLiteral("%1 %2 w przedziale").arg(count).arg(QString::fromUtf8(noun));
-}
-inline QString MultipleRoot(int multiplicity)
-{
-    return QStringLiteral("pierwiastek %1-krotny").arg(multiplicity);
-}
-
 inline const QString kSavePictureTitle = QStringLiteral("Zapisz wykres");
 inline const QString kSavePointsTitle = QStringLiteral("Zapisz punkty");
 inline const QString kPrintTitle = QStringLiteral("Drukuj wykres");

@@ -141,8 +141,25 @@ void TChart::updateLayout()
             zoomAnimation_.stop();
             const auto [x, y] = DataViews();
             SetViews(x, y);
+            paddedFor_ = QSize(); // made for the last layout's plot area
         }
     }
+    LayOutAxes();
+    // The padding is in pixels: views that follow the data are made afresh for a plot area
+    // of another size (the window resized, a strip or a legend come or gone).
+    if (!zoomed_ && dataPadding_ > 0 && axisRect()->rect().size() != paddedFor_) {
+        paddedFor_ = axisRect()->rect().size();
+        zoomAnimation_.stop();
+        const auto [x, y] = DataViews();
+        SetViews(x, y);
+        LayOutAxes();
+    }
+    emit LayoutDone();
+    RefreshDescription();
+}
+
+void TChart::LayOutAxes()
+{
     for (int pass = 0; pass < kLayoutPasses; ++pass) {
         QCustomPlot::updateLayout();
         const QRect area = axisRect()->rect();
@@ -151,8 +168,6 @@ void TChart::updateLayout()
         if (xTicker->ChosenFor() == area && yTicker->ChosenFor() == area)
             break;
     }
-    emit LayoutDone();
-    RefreshDescription();
 }
 
 void TChart::RefreshDescription()

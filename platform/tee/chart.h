@@ -143,6 +143,8 @@ private:
     void SeriesCleared() override;
 
     void ApplyPalette();
+    // QCustomPlot's layout, again until the ticks chosen fit the plot area they were chosen for.
+    void LayOutAxes();
     // The views that show every point of every series; the current ones where there are none.
     std::pair<AxisView, AxisView> DataViews() const;
     void SetViews(const AxisView& x, const AxisView& y);
@@ -188,6 +190,7 @@ private:
     QColor faceColour_;
     std::vector<std::pair<const QObject*, QString>> descriptionDetails_;
     int dataPadding_ = 0;
+    QSize paddedFor_; // the plot area the padded views were made for
 
     AxisView animationFromX_;
     AxisView animationFromY_;

@@ -24,6 +24,25 @@ std::string ResolutionText(double value, double resolution, char32_t separator)
     return FloatToStrDigits(std::copysign(unit, value), 1, separator);
 }
 
+std::string PixelText(double value, double pixel, char32_t separator)
+{
+    if (!(pixel > 0) || !std::isfinite(pixel) || !std::isfinite(value))
+        return ShortestToStr(value, separator);
+    const double reach = pixel / 2;
+    if (std::abs(value) <= reach)
+        return "0";
+    // Each count of digits rounds to the nearest decimal of that length: where that one
+    // is too far, every other of its length is farther still.
+    for (int digits = 1; digits < 17; ++digits) {
+        const std::string text = FloatToStrDigits(value, digits, U'.');
+        double read = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+        if (error == std::errc() && std::abs(read - value) <= reach)
+            return FloatToStrDigits(value, digits, separator);
+    }
+    return ShortestToStr(value, separator);
+}
+
 int DecadeOf(double step)
 {
     return DecimalExponent(step);

@@ -1,10 +1,12 @@
 // The chart window's analysis tools: the value at a typed x, the derivatives, the tangent and the exact integral.
 #include "chart_tools/derivative_curves.h"
+#include "chart_tools/formula_legend.h"
 #include "chart_tools/integral_tool.h"
 #include "chart_tools/readout.h"
 #include "chart_tools/tangent_tool.h"
 #include "chart_tools/trace_tool.h"
 #include "chart_tools/value_panel.h"
+#include "chart_tools/view_numbers.h"
 #include "core/derivatives.h"
 #include "core/exact_polynomial.h"
 #include "core/sampling.h"
@@ -151,9 +153,12 @@ void TestAnalysisTools::valueAtATypedX()
 
     // The trace went there, and the view with it.
     QVERIFY(form_->Trace().Tracing());
-    QVERIFY(form_->Readout().Text().startsWith(QStringLiteral("x = %1   y = %2").arg(Text(x, sep), p)));
+    // On the chart, to what the view tells apart; in the panel, in full.
+    QVERIFY2(form_->Readout().Text().startsWith(
+                 QStringLiteral("x = %1   y = %2").arg(XText(*chart_, x), YText(*chart_, walked))),
+             qPrintable(form_->Readout().Text()));
     QVERIFY(chart_->XView().TrueLower() <= x && x <= chart_->XView().TrueUpper());
-    QVERIFY(chart_->accessibleDescription().contains(QStringLiteral("śledzony punkt: x = ") + Text(x, sep)));
+    QVERIFY(chart_->accessibleDescription().contains(QStringLiteral("śledzony punkt: x = ") + XText(*chart_, x)));
 
     // Kopiuj puts every line on the clipboard.
     QTest::mouseClick(ButtonOf(panel, QStringLiteral("&Kopiuj")), Qt::LeftButton);
@@ -209,8 +214,10 @@ void TestAnalysisTools::derivativesStepThroughTheirCurves()
         QString described;
     };
     const Step steps[] = {
-        {1, {"p(x)", "p′(x)"}, QStringLiteral("narysowane pochodne: p′(x)")},
-        {2, {"p(x)", "p′(x)", "p″(x)"}, QStringLiteral("narysowane pochodne: p′(x), p″(x)")},
+        {1, {"p(x) = x³ − 4x + 1", "p′(x) = 3x² − 4"}, QStringLiteral("narysowane pochodne: p′(x)")},
+        {2,
+         {"p(x) = x³ − 4x + 1", "p′(x) = 3x² − 4", "p″(x) = 6x"},
+         QStringLiteral("narysowane pochodne: p′(x), p″(x)")},
         {0, {}, QString()},
     };
     for (const Step& step : steps) {
@@ -218,6 +225,11 @@ void TestAnalysisTools::derivativesStepThroughTheirCurves()
         chart_->replot();
         QCOMPARE(tool.Shown(), step.shown);
         QCOMPARE(tool.LegendLines(), step.legend);
+        // Above the plot area, in the chart (and so in its pictures), one box an entry.
+        const std::vector<QRectF> entries = tool.Legend().EntryBoxes();
+        QCOMPARE(entries.size(), static_cast<std::size_t>(step.legend.size()));
+        for (const QRectF& entry : entries)
+            QVERIFY(entry.bottom() <= chart_->axisRect()->rect().top() && entry.top() >= 0);
         QCOMPARE(chart_->accessibleDescription().contains(QStringLiteral("narysowane pochodne")),
                  !step.described.isEmpty());
         if (!step.described.isEmpty())
@@ -256,8 +268,8 @@ void TestAnalysisTools::tangentAtTheTracedPoint()
     QVERIFY(tool.Line());
     QCOMPARE(tool.Line()->slope, 8.0);
     QCOMPARE(tool.Line()->intercept, -15.0);
-    QVERIFY(form_->Readout().Text().contains(QStringLiteral("\nstyczna: y = 8·x - 15")));
-    QVERIFY(chart_->accessibleDescription().contains(QStringLiteral("styczna w x = 2: y = 8·x - 15")));
+    QVERIFY(form_->Readout().Text().contains(QStringLiteral("\nstyczna: y = 8·x − 15")));
+    QVERIFY(chart_->accessibleDescription().contains(QStringLiteral("styczna w x = 2: y = 8·x − 15")));
 
     // The pointer takes the trace, and the tangent follows it, a and b as TangentAt gives them.
     const QPoint at = chart_->axisRect()->rect().center() + QPoint(37, 0);
@@ -270,6 +282,12 @@ void TestAnalysisTools::tangentAtTheTracedPoint()
     const Tangent expected = TangentAt(kCubic, *x0);
     QVERIFY(Same(tool.Line()->slope, expected.slope));
     QVERIFY(Same(tool.Line()->intercept, expected.intercept));
+
+    // a and b to 7 digits: at 1.4, a = 3 * 1.4^2 - 4 is 1.8799999999999999 in doubles.
+    form_->Trace().TraceAt(1.4);
+    QCOMPARE(tool.Line()->slope, 1.8799999999999999);
+    QVERIFY2(form_->Readout().Text().contains(QStringLiteral("\nstyczna: y = 1,88·x − 4,488")),
+             qPrintable(form_->Readout().Text()));
 
     QTest::keyClick(chart_, Qt::Key_S);
     QVERIFY(!tool.Line());
@@ -288,7 +306,11 @@ void TestAnalysisTools::integralOverTheIntervalADragAndTypedBounds()
     QCOMPARE(tool.Shown()->to, kTo);
     QCOMPARE(tool.Shown()->integral, std::optional<double>(6));
     QCOMPARE(tool.Shown()->area, AbsoluteIntegral(kCubic, kFrom, kTo));
-    QVERIFY(form_->Readout().Text().contains(QStringLiteral("∫ od -3 do 3 = 6   ∫|p| = ")));
+    // The area to 7 digits on the chart; the tool keeps the double.
+    const QString area7 = QString::fromStdString(FloatToStrDigits(*tool.Shown()->area, 7, U','));
+    QVERIFY(Text(*tool.Shown()->area, U',').size() > area7.size());
+    QVERIFY2(form_->Readout().Text().contains(QStringLiteral("∫ od -3 do 3 = 6   ∫|p| = ") + area7),
+             qPrintable(form_->Readout().Text()));
     QVERIFY(chart_->accessibleDescription().contains(QStringLiteral("całka oznaczona: ∫ od -3 do 3 = 6")));
 
     // A Shift-drag sets another range, and the view stays: it is no zoom.

@@ -1,12 +1,20 @@
 // The chart window's tools: the trace, the marks, the context menu, and the picture and the points out.
+#include "chart_tools/derivative_curves.h"
+#include "chart_tools/formula_legend.h"
+#include "chart_tools/integral_tool.h"
+#include "chart_tools/marks_list.h"
 #include "chart_tools/marks_tool.h"
 #include "chart_tools/points_out.h"
 #include "chart_tools/readout.h"
+#include "chart_tools/readout_strip.h"
+#include "chart_tools/tangent_tool.h"
 #include "chart_tools/trace_tool.h"
+#include "chart_tools/view_numbers.h"
 #include "core/sampling.h"
 #include "forms/mafkel__.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
+#include "platform/tee/decimal_rounding.h"
 #include "platform/tee/point_store.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/decimal_separator.h"
@@ -15,6 +23,7 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -148,7 +157,7 @@ private slots:
     void marksShowTheirCoordinates();
     void marksLabelsKeepClear_data();
     void marksLabelsKeepClear();
-    void readoutTakesAFreeCorner();
+    void toolTextsStayOffThePlot();
     void menuRunsEveryTool_data();
     void menuRunsEveryTool();
     void pictureOut();
@@ -215,22 +224,17 @@ void TestChartTools::traceReadsTheCurveAtThePointer()
 
     QTest::keyClick(chart_, Qt::Key_T);
     QVERIFY(form_->Trace().Tracing());
-    int differsFromPlainDoubles = 0;
     for (int column = area.left(); column < area.right(); column += 7) {
         const QPoint at(column, middle.y());
         Hover(*chart_, at);
         const QRegularExpressionMatch match = form.match(form_->Readout().Text());
         QVERIFY2(match.hasMatch(), qPrintable(form_->Readout().Text()));
+        // y is the program's value at the very x shown, to what the view tells apart.
         const double x = Read(match.captured(1), separator);
-        const double y = Read(match.captured(2), separator);
-        QVERIFY2(Same(y, PolynomialValue(kCoefficients, x)), qPrintable(form_->Readout().Text()));
-        double plain = 0;
-        for (double c : kCoefficients)
-            plain = plain * x + c;
-        differsFromPlainDoubles += !Same(plain, y);
+        QCOMPARE(match.captured(2),
+                 QString::fromStdString(PixelText(PolynomialValue(kCoefficients, x), PixelHeight(*chart_), separator)));
+        QVERIFY(match.captured(1).size() <= 8 && match.captured(2).size() <= 8);
     }
-    // The read-out gives the program's own arithmetic, not what plain doubles would.
-    QVERIFY(differsFromPlainDoubles > 0);
     Hover(*chart_, middle);
     QVERIFY(Read(form.match(form_->Readout().Text()).captured(2), separator) != pointerY);
 
@@ -256,7 +260,8 @@ void TestChartTools::traceStaysRightAfterAChangeOfView()
         const QRegularExpressionMatch match = form.match(form_->Readout().Text());
         QVERIFY2(match.hasMatch(), qPrintable(form_->Readout().Text()));
         const double x = Read(match.captured(1), U',');
-        QVERIFY(Same(Read(match.captured(2), U','), PolynomialValue(kCoefficients, x)));
+        QCOMPARE(match.captured(2),
+                 QString::fromStdString(PixelText(PolynomialValue(kCoefficients, x), PixelHeight(*chart_), U',')));
         const AxisView view = chart_->XView();
         QVERIFY2(std::abs(x - view.ToTrue(chart_->xAxis->pixelToCoord(at.x()))) <=
                      view.ToTrue(view.upper - view.lower) / chart_->axisRect()->width(),
@@ -270,10 +275,11 @@ void TestChartTools::traceWalksTheSeriesFromTheKeyboard()
 {
     const TLineSeries& series = *form_->Series1;
     const int last = series.Count() - 1;
+    // The series' own point, to what the view tells apart.
     auto expected = [&](int i) {
         return QStringLiteral("x = %1   y = %2")
-            .arg(QString::fromStdString(ShortestToStr(series.XValue(i), U',')),
-                 QString::fromStdString(ShortestToStr(series.YValue(i), U',')));
+            .arg(QString::fromStdString(PixelText(series.XValue(i), PixelWidth(*chart_), U',')),
+                 QString::fromStdString(PixelText(series.YValue(i), PixelHeight(*chart_), U',')));
     };
     // Without the trace the arrows scroll, as ever.
     const QCPRange before = chart_->xAxis->range();
@@ -302,9 +308,16 @@ void TestChartTools::traceWalksTheSeriesFromTheKeyboard()
     // A screen reader is told the traced point.
     QVERIFY2(chart_->accessibleDescription().endsWith(
                  QStringLiteral("śledzony punkt: x = %1, y = %2")
-                     .arg(QString::fromStdString(ShortestToStr(series.XValue(last), U',')),
-                          QString::fromStdString(ShortestToStr(series.YValue(last), U',')))),
+                     .arg(QString::fromStdString(PixelText(series.XValue(last), PixelWidth(*chart_), U',')),
+                          QString::fromStdString(PixelText(series.YValue(last), PixelHeight(*chart_), U',')))),
              qPrintable(chart_->accessibleDescription()));
+    // The walk's abscissas carry the noise of their sums; the read-out does not.
+    QTest::keyClick(chart_, Qt::Key_Home);
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(chart_, Qt::Key_Right, Qt::ControlModifier);
+    QVERIFY2(QString::fromStdString(ShortestToStr(series.XValue(1000), U',')).size() > 8,
+             qPrintable(QString::fromStdString(ShortestToStr(series.XValue(1000), U','))));
+    QVERIFY2(form_->Readout().Text().startsWith(QStringLiteral("x = 0   y = ")), qPrintable(form_->Readout().Text()));
 
     // Zoomed in on the middle, the view follows the traced point out of it.
     for (int i = 0; i < 3; ++i)
@@ -375,7 +388,9 @@ void TestChartTools::rightClickOpensTheMenuRightDragScrolls()
 void TestChartTools::marksShowTheirCoordinates()
 {
     const double top = PolynomialValue(kCoefficients, 0.3);
-    form_->Marks().SetMarks({{0.5, 0, QStringLiteral("pierwiastek")}, {0.3, top, QStringLiteral("maksimum")}});
+    form_->Marks().SetMarks(
+        {{0.5, 0, QStringLiteral("pierwiastek"), MarksTool::Shape::Root, {}, 1},
+         {0.3, top, QStringLiteral("maksimum"), MarksTool::Shape::Maximum, QStringLiteral("max"), 0}});
     // The tool shows in the menu once there are marks to show.
     QAction* tool = nullptr;
     for (QAction* action : form_->ContextMenu()->actions())
@@ -387,16 +402,17 @@ void TestChartTools::marksShowTheirCoordinates()
     auto labels = [this] {
         QStringList texts;
         for (int i = 0; i < chart_->itemCount(); ++i)
-            if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i)); text && text->text().startsWith('('))
+            if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i)); text && text->visible())
                 texts << text->text();
         return texts;
     };
     QVERIFY(labels().isEmpty());
     QTest::keyClick(chart_, Qt::Key_K);
     QVERIFY(form_->Marks().Marking());
-    QCOMPARE(labels(),
-             (QStringList{QStringLiteral("(0,5; 0)"),
-                          QStringLiteral("(0,3; %1)").arg(QString::fromStdString(FloatToStrDigits(top, 6, U',')))}));
+    // To what the view tells apart, with what the square does not say.
+    QTRY_COMPARE(labels(),
+                 (QStringList{QStringLiteral("(0,5; 0)"), QStringLiteral("max (0,3; %1)").arg(YText(*chart_, top))}));
+    QVERIFY(YText(*chart_, top).size() < QString::fromStdString(ShortestToStr(top, U',')).size());
 
     // Hovering a mark gives its coordinates in full.
     const AxisView x = chart_->XView();
@@ -438,18 +454,23 @@ void TestChartTools::marksLabelsKeepClear_data()
     QTest::addColumn<double>("to");
     QTest::addColumn<double>("step");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("everyLabel"); // else as many as find room
     const std::vector<double> chebyshev = {64, 0, -112, 0, 56, 0, -7, 0};
-    QTest::newRow("T7, designed size") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(531, 339);
-    QTest::newRow("T7, 320x240") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(320, 240);
-    QTest::newRow("T7, large") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(1000, 700);
+    const std::vector<double> cubic = {1, -6, 11, -6}; // (x - 1)(x - 2)(x - 3)
+    QTest::newRow("T7, designed size") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(531, 339) << true;
+    QTest::newRow("T7, large") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(1000, 700) << true;
+    QTest::newRow("cubic on 0..4, designed size") << cubic << 0.0 << 4.0 << 0.001 << QSize(531, 339) << true;
+    QTest::newRow("T7, 320x240") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(320, 240) << false;
     QTest::newRow("a cubic on 0..200") << std::vector<double>{0.000123, -0.0456, 2.5, -13.7} << 0.0 << 200.0 << 0.1
-                                       << QSize(531, 339);
-    QTest::newRow("2x^3 - x + 5") << std::vector<double>{2, 0, -1, 5} << -10.0 << 10.0 << 0.1 << QSize(531, 339);
-    QTest::newRow("dense: T7 small") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(200, 150);
+                                       << QSize(531, 339) << true;
+    QTest::newRow("2x^3 - x + 5") << std::vector<double>{2, 0, -1, 5} << -10.0 << 10.0 << 0.1 << QSize(531, 339)
+                                  << true;
+    QTest::newRow("dense: T7 small") << chebyshev << -1.0 << 1.0 << 0.001 << QSize(200, 150) << false;
 }
 
-// Every label shown stands clear of the others, of every square, of the read-out's corner
-// and of the plot area's edges; every square is whole inside the plot area.
+// Every label shown stands clear of the others, of every square and of the plot area's
+// edges, and a leader crosses no other label; every square is whole inside the plot area;
+// at a size with room, every mark has its label; whatever has none, the list names.
 void TestChartTools::marksLabelsKeepClear()
 {
     QFETCH(std::vector<double>, coefficients);
@@ -457,95 +478,121 @@ void TestChartTools::marksLabelsKeepClear()
     QFETCH(double, to);
     QFETCH(double, step);
     QFETCH(QSize, size);
+    QFETCH(bool, everyLabel);
     form_->Series1->Clear();
     Walk(coefficients, from, to, step, [&](double x, double y) { form_->Series1->AddXY(x, y, "", clBlue); });
     form_->ShowCurve(coefficients, from, to);
-    form_->resize(size);
     form_->Marks().SetMarking(true);
-    QTRY_COMPARE(chart_->size(), size);
+    // The window has grown by the list beside the chart: the chart at the size asked.
+    QVERIFY(form_->MarksListView().isVisible());
+    form_->resize(size + QSize(form_->MarksListView().width(), 0));
+    QTRY_COMPARE(chart_->width(), size.width());
     const QImage picture = chart_->toPixmap().toImage(); // laid out and drawn at this size
     QVERIFY(!picture.isNull());
 
     const QRectF area = chart_->axisRect()->rect();
     std::vector<QRectF> squares, labels;
-    int marks = 0;
+    std::vector<QLineF> leaders;
     for (int i = 0; i < chart_->itemCount(); ++i) {
         if (auto* dot = qobject_cast<QCPItemTracer*>(chart_->item(i)); dot && dot->style() == QCPItemTracer::tsSquare) {
             const QPointF at = dot->position->pixelPosition();
             squares.emplace_back(at.x() - dot->size() / 2, at.y() - dot->size() / 2, dot->size(), dot->size());
-            ++marks;
-        } else if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i));
-                   text && text->visible() && text->text().startsWith('(')) {
+        } else if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i)); text && text->visible()) {
             labels.push_back(QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()));
+        } else if (auto* line = qobject_cast<QCPItemLine*>(chart_->item(i)); line && line->visible()) {
+            leaders.emplace_back(line->start->pixelPosition(), line->end->pixelPosition());
         }
     }
+    const std::size_t marks = form_->Marks().Marks().size();
+    QCOMPARE(squares.size(), marks);
     QVERIFY(marks > 0);
-    QVERIFY(!labels.empty()); // how many find room depends on the font
-    const QRectF readout = form_->Readout().Box();
+    QVERIFY(!labels.empty());
+    if (everyLabel)
+        QCOMPARE(labels.size(), marks);
+    // The list names every mark, labelled on the chart or not.
+    QCOMPARE(form_->MarksListView().rowCount(), static_cast<int>(marks));
+    QVERIFY(form_->MarksListView().isVisible());
     for (const QRectF& square : squares)
-        QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(square), "a square cut by the plot area's edge");
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        QVERIFY2(area.contains(labels[i]),
-                 qPrintable(QStringLiteral("a label beyond the plot area: %1,%2 %3x%4 in %5,%6 %7x%8")
-                                .arg(labels[i].x())
-                                .arg(labels[i].y())
-                                .arg(labels[i].width())
-                                .arg(labels[i].height())
+        QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(square),
+                 qPrintable(QStringLiteral("a square cut by the plot area's edge: %1,%2 in %3,%4 %5x%6")
+                                .arg(square.x())
+                                .arg(square.y())
                                 .arg(area.x())
                                 .arg(area.y())
                                 .arg(area.width())
                                 .arg(area.height())));
-        QVERIFY2(!labels[i].intersects(readout), "a label under the read-out");
+    auto crosses = [](const QLineF& line, const QRectF& box) {
+        // Sampled along the line: a pixel's step is enough for boxes of a label's size.
+        const int steps = std::max(2, static_cast<int>(line.length()));
+        for (int k = 1; k < steps; ++k)
+            if (box.adjusted(0.5, 0.5, -0.5, -0.5).contains(line.pointAt(double(k) / steps)))
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QVERIFY2(area.contains(labels[i]), "a label beyond the plot area");
         for (std::size_t j = i + 1; j < labels.size(); ++j)
             QVERIFY2(!labels[i].intersects(labels[j]), "two labels over one another");
         for (const QRectF& square : squares)
             QVERIFY2(!labels[i].intersects(square), "a label over a square");
     }
-
-    // Hovering a mark gives its full coordinates, a longer text: the labels make room.
-    Hover(*chart_, squares.front().center().toPoint());
-    QVERIFY(form_->Readout().Text().contains(QStringLiteral(": x = ")));
-    QCPItemText* readoutItem = nullptr;
-    for (int i = 0; i < chart_->itemCount(); ++i)
-        if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i));
-            text && text->layer() == chart_->layer(TChart::kPointerLayer))
-            readoutItem = text;
-    QVERIFY(readoutItem && readoutItem->visible());
-    // The label the read-out lies over, once the chart has been drawn again; none.
-    auto covered = [&] {
-        const QRectF shown(readoutItem->topLeft->pixelPosition(), readoutItem->bottomRight->pixelPosition());
-        for (int i = 0; i < chart_->itemCount(); ++i)
-            if (auto* text = qobject_cast<QCPItemText*>(chart_->item(i));
-                text && text != readoutItem && text->visible() && text->text().startsWith('(') &&
-                shown.intersects(QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())))
-                return text->text();
-        return QString();
-    };
-    QTRY_VERIFY2(covered().isEmpty(), qPrintable(form_->Readout().Text() + QStringLiteral(" over ") + covered()));
-    Hover(*chart_, QPoint(-1, -1));
+    for (const QLineF& leader : leaders) {
+        int ends = 0; // the one label it leads to
+        for (const QRectF& label : labels) {
+            ends += label.adjusted(-1, -1, 1, 1).contains(leader.p2());
+            if (!label.adjusted(-1, -1, 1, 1).contains(leader.p2()))
+                QVERIFY2(!crosses(leader, label), "a leader across another label");
+        }
+        QCOMPARE(ends, 1);
+    }
     form_->Marks().SetMarking(false);
+    QVERIFY(!form_->MarksListView().isVisible());
 }
 
-void TestChartTools::readoutTakesAFreeCorner()
+// Nothing the tools write is over the plot: the read-out, the notes and the tools' lines
+// are in the strip under the chart, the legend above the plot area, and the plot area
+// keeps its size as the pointer comes and goes.
+void TestChartTools::toolTextsStayOffThePlot()
 {
-    // A rising line ends in the upper right corner, where the read-out stands by default.
-    form_->Series1->Clear();
-    for (int i = 0; i <= 1000; ++i)
-        form_->Series1->AddXY(i, i, "", clBlue);
-    Hover(*chart_, chart_->axisRect()->rect().center());
-    QTRY_VERIFY(!form_->Readout().Text().isEmpty());
+    form_->ShowCurve(kCoefficients, -1, 1.2);
+    form_->resize(531, 339);
+    QTRY_COMPARE(form_->size(), QSize(531, 339));
+    form_->Marks().SetMarking(true);
+    form_->TangentLine().SetShowing(true);
+    form_->Integral().SetShowing(true);
+    form_->Derivatives().SetShown(2);
     chart_->replot();
-    const std::vector<QPointF> curve = [this] {
-        std::vector<QPointF> pixels;
-        for (int i = 0; i <= 1000; ++i)
-            pixels.emplace_back(chart_->XScale().PixelOf(i), chart_->YScale().PixelOf(i));
-        return pixels;
-    }();
-    const QRectF box = form_->Readout().Box();
-    const QRectF area = chart_->axisRect()->rect();
-    QVERIFY(box.width() > 0 && area.contains(box));
-    for (const QPointF& p : curve)
-        QVERIFY2(!box.contains(p), "the read-out covers the curve");
+    QApplication::processEvents();
+    const QRect area = chart_->axisRect()->rect();
+    Hover(*chart_, area.center());
+    QTRY_VERIFY(!form_->Readout().Row(0).isEmpty());
+    chart_->replot();
+    QCOMPARE(chart_->axisRect()->rect(), area);
+    const QRect plot(chart_->mapTo(form_, area.topLeft()), area.size());
+    const ReadoutStrip& strip = form_->Strip();
+    QCOMPARE(form_->Readout().Text().count(QLatin1Char('\n')), 3); // the pointer, the note, the tangent, the integral
+    for (QLabel* row : strip.Rows()) {
+        QVERIFY2(row->isVisible(), qPrintable(row->text()));
+        const QRect shown(row->mapTo(form_, QPoint(0, 0)), row->size());
+        QVERIFY2(!shown.intersects(plot), qPrintable(row->text()));
+        QVERIFY(!row->accessibleName().isEmpty());
+    }
+    // The legend's entries lie above the plot area, inside the chart.
+    const QStringList legend = form_->Derivatives().LegendLines();
+    QCOMPARE(legend.size(), 3);
+    QVERIFY2(legend[0].startsWith(QStringLiteral("p(x) = 0,37x⁷ − 1,9x⁶ + 2,25x⁵")), qPrintable(legend[0]));
+    for (const QRectF& entry : form_->Derivatives().Legend().EntryBoxes()) {
+        QVERIFY(entry.bottom() <= area.top());
+        QVERIFY(QRectF(chart_->rect()).contains(entry));
+    }
+    // The pointer leaving takes its line but not its room.
+    Hover(*chart_, QPoint(-1, -1));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart_, &leave);
+    QTRY_VERIFY(form_->Readout().Row(0).isEmpty());
+    chart_->replot();
+    QCOMPARE(chart_->axisRect()->rect(), area);
+    QVERIFY(strip.Rows().front()->isVisible());
 }
 
 void TestChartTools::menuRunsEveryTool_data()
@@ -957,7 +1004,7 @@ void TestChartTools::nothingWrittenIntoTheHome()
 
     // Every tool once: the trace and the marks, copies, a save through the dialog, a
     // dialog cancelled, the print dialog.
-    form_->Marks().SetMarks({{0.5, 0, QStringLiteral("pierwiastek")}});
+    form_->Marks().SetMarks({{0.5, 0, QStringLiteral("pierwiastek"), MarksTool::Shape::Root, {}, 1}});
     for (Qt::Key key : {Qt::Key_T, Qt::Key_K, Qt::Key_Plus, Qt::Key_Home})
         QTest::keyClick(chart_, key);
     QTest::keyClick(chart_, Qt::Key_C, Qt::ControlModifier);

@@ -12,7 +12,9 @@
 
 #include "chart_tools/marks_tool.h"
 #include "chart_tools/readout.h"
+#include "chart_tools/readout_strip.h"
 #include "chart_tools/trace_tool.h"
+#include "chart_tools/view_numbers.h"
 #include "core/sampling.h"
 #include "forms/long_walk.h"
 #include "platform/rtl/exceptions.h"
@@ -242,13 +244,32 @@ private slots:
         Plot();
         TChart* chart = Form2->Chart1;
         Form2->Marks().SetMarking(true);
-        QStringList labels;
+        chart->replot();
+        // Each mark named, with what its square does not say; the inflection at the middle
+        // root is that root's mark too. The numbers to what the view tells apart.
+        static const QRegularExpression label(QStringLiteral("^(?:(\\S+) )?\\((\\S+); (\\S+)\\)$"));
+        QStringList tags;
+        std::vector<QPointF> shown;
         for (int i = 0; i < chart->itemCount(); ++i)
-            if (auto* text = qobject_cast<QCPItemText*>(chart->item(i)); text && text->text().startsWith('('))
-                labels << text->text();
-        QCOMPARE(labels, (QStringList{"(1; 0)", "(1.42265; 0.3849)", "(2; 0)", "(2.57735; -0.3849)", "(3; 0)"}));
+            if (auto* text = qobject_cast<QCPItemText*>(chart->item(i)); text && text->visible()) {
+                const QRegularExpressionMatch match = label.match(text->text());
+                QVERIFY2(match.hasMatch(), qPrintable(text->text()));
+                tags << match.captured(1);
+                shown.emplace_back(StrToFloat(match.captured(2).toStdString(), U'.'),
+                                   StrToFloat(match.captured(3).toStdString(), U'.'));
+                QVERIFY2(text->text().size() <= 20, qPrintable(text->text()));
+            }
+        QCOMPARE(tags, (QStringList{"", "max", "przeg.", "min", ""}));
+        const std::vector<MarksTool::Mark>& marks = Form2->Marks().Marks();
+        QCOMPARE(marks.size(), shown.size());
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            QVERIFY(std::abs(shown[i].x() - marks[i].x) <= PixelWidth(*chart) / 2);
+            QVERIFY(std::abs(shown[i].y() - marks[i].y) <= PixelHeight(*chart) / 2);
+        }
+        QCOMPARE(marks[2].kind, QStringLiteral("pierwiastek, punkt przegięcia"));
 
-        // The trace gives the walk's own value wherever the pointer is.
+        // The trace gives the walk's own value wherever the pointer is, to what the view
+        // tells apart.
         Form2->Trace().SetTracing(true);
         const QPoint at = chart->axisRect()->rect().center() + QPoint(23, 0);
         QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(chart->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
@@ -261,7 +282,7 @@ private slots:
         const QStringList parts = lines[0].split(QStringLiteral("   "));
         QCOMPARE(parts.size(), 2);
         const double x = StrToFloat(parts[0].mid(4).toStdString(), U'.');
-        QCOMPARE(StrToFloat(parts[1].mid(4).toStdString(), U'.'), PolynomialValue({1, -6, 11, -6}, x));
+        QCOMPARE(parts[1].mid(4), YText(*chart, PolynomialValue({1, -6, 11, -6}, x)));
 
         // The zero polynomial: no marks, a word instead.
         SetCoefficients({"0", "0"});
@@ -576,9 +597,15 @@ private slots:
 
     void chartFollowsTheWindowSize()
     {
+        // The chart takes the window but for the read-out's strip under it.
+        Form2->Marks().SetMarking(false);
         Form2->show();
         Form2->resize(700, 500);
-        QTRY_COMPARE(Form2->Chart1->size(), QSize(700, 500));
+        QTRY_COMPARE(Form2->Chart1->width(), 700);
+        QCOMPARE(Form2->Chart1->height(), 500 - Form2->Strip().height());
+        Form2->resize(800, 600);
+        QTRY_COMPARE(Form2->Chart1->width(), 800);
+        QCOMPARE(Form2->Chart1->height(), 600 - Form2->Strip().height());
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Wykres"));
     }
 };

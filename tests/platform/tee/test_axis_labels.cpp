@@ -14,6 +14,8 @@ private slots:
     void initTestCase();
     void resolutionText_data();
     void resolutionText();
+    void pixelText_data();
+    void pixelText();
     void decadeOf_data();
     void decadeOf();
     void tickLabels_data();
@@ -56,6 +58,36 @@ void TestAxisLabels::resolutionText()
     QFETCH(double, resolution);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(ResolutionText(value, resolution, U',')), text);
+}
+
+void TestAxisLabels::pixelText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("pixel");
+    QTest::addColumn<QString>("text");
+
+    // A keyboard trace on x^3 - 4x + 1 over -3..3 at a few hundred pixels.
+    QTest::newRow("trace x") << -0.9999999999999983 << 0.0125 << "-1";
+    QTest::newRow("trace y") << 3.9999999999999982 << 0.08 << "4";
+    // Fewer digits than the pixel's decade where a shorter decimal is near enough.
+    QTest::newRow("shorter than the decade") << 1.236 << 0.09 << "1,2";
+    QTest::newRow("the nearest of its length") << 1.234 << 0.02 << "1,23";
+    QTest::newRow("zero within reach") << 0.004 << 0.01 << "0";
+    QTest::newRow("just beyond zero's reach") << 0.006 << 0.01 << "0,006";
+    QTest::newRow("negative zero") << -0.0 << 0.01 << "0";
+    QTest::newRow("rounds into the next decade") << 99.7 << 1.0 << "100";
+    QTest::newRow("fine pixel") << 1.0000000000000002 << 1e-20 << "1,0000000000000002";
+    QTest::newRow("near the top of the range") << 1.7976931348623157e308 << 1e300 << "1,79769313E308";
+    QTest::newRow("no pixel") << 0.1 << 0.0 << "0,1";
+    QTest::newRow("scientific") << 1.23456e-7 << 1e-9 << "1,23E-7";
+}
+
+void TestAxisLabels::pixelText()
+{
+    QFETCH(double, value);
+    QFETCH(double, pixel);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(PixelText(value, pixel, U',')), text);
 }
 
 void TestAxisLabels::decadeOf_data()

@@ -1,6 +1,7 @@
 // The chart at the edges of the double range and of the window: every point in view, readable labels, contrast.
 #include "chart_pictures.h"
 
+#include "chart_tools/readout_strip.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/decimal_separator.h"
@@ -285,7 +286,11 @@ void TestChartExtremes::darkPaletteKeepsContrast()
     chart.setStyle(fusion.get());
     chart.setPalette(dark);
     chart.resize(531, 339);
-    AttachReadout(chart);
+    ChartReadout& readout = AttachReadout(chart);
+    ReadoutStrip strip(readout);
+    strip.setStyle(fusion.get());
+    strip.setPalette(dark);
+    strip.resize(531, strip.sizeHint().height());
     Fill(*chart.AddSeries(), Cubic());
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
@@ -303,12 +308,10 @@ void TestChartExtremes::darkPaletteKeepsContrast()
     const QRect area = chart.axisRect()->rect();
     QVERIFY(StrongestContrast(image, QRect(area.left() - 1, area.top() + 20, 3, area.height() - 40), background) >=
             4.5);
-    auto* readout = qobject_cast<QCPItemText*>(chart.item(0));
-    QVERIFY(readout != nullptr);
-    const QRect readoutBox = QRectF(readout->topLeft->pixelPosition(), readout->bottomRight->pixelPosition()).toRect();
-    const QColor readoutFace = image.pixelColor(readoutBox.topLeft() + QPoint(1, 1));
-    QVERIFY(StrongestContrast(image, readoutBox, readoutFace) >= 4.5);
-    QVERIFY(Contrast(readoutFace, background) < 1.1); // no dark patch on the light face
+    // The read-out's strip, a widget of the window's palette: its text against its own ground.
+    const QImage stripImage = strip.grab().toImage();
+    const QColor stripFace = stripImage.pixelColor(stripImage.width() - 2, 1);
+    QVERIFY(StrongestContrast(stripImage, stripImage.rect(), stripFace) >= 4.5);
 
     // The line, blue as ever: its strongest pixel against the face.
     QVERIFY(CountLine(image, clBlue, background, area) > area.width());
