@@ -9,10 +9,16 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
 enum Column { kKind, kX, kY, kMultiplicity, kColumns };
+
+// The list's widest, in pixels at 96 dpi.
+constexpr int kWidest = 400;
 
 } // namespace
 
@@ -24,6 +30,9 @@ MarksList::MarksList(const MarksTool& marks, QWidget* parent) : QTableWidget(par
     setHorizontalHeaderLabels(
         {texts::kMarkKindColumn, QStringLiteral("x"), QStringLiteral("y"), texts::kMultiplicityColumn});
     verticalHeader()->setVisible(false);
+    // A line of text a row, as a list of numbers reads.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -43,11 +52,20 @@ void MarksList::Fill()
                                          mark.multiplicity > 0 ? QString::number(mark.multiplicity) : QString()};
         for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
             if (column != kKind)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             setItem(row, column, item);
         }
     }
+    // As wide as its columns, up to a width that leaves the plot most of a window; wider
+    // numbers scroll.
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < kColumns; ++column)
+        width += sizeHintForColumn(column) > 0
+                     ? std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column))
+                     : horizontalHeader()->sectionSizeHint(column);
+    setFixedWidth(std::min(width, kWidest));
     setVisible(marks_.Marking() && !marks.empty());
 }
 

@@ -28,17 +28,11 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QResizeEvent>
 
 #include <algorithm>
 
 TForm2* Form2 = nullptr;
-
-namespace {
-
-// The marks list's width, in pixels at 96 dpi.
-constexpr int kMarksListWidth = 250;
-
-} // namespace
 
 TForm2::TForm2(QWidget* parent) : TForm(parent)
 {
@@ -77,7 +71,6 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     strip_ = new ReadoutStrip(*readout_, this);
     PlotColumn->addWidget(strip_);
     marksList_ = new MarksList(*marks_, this);
-    marksList_->setFixedWidth(kMarksListWidth);
     marksList_->installEventFilter(this);
     ClientArea->addWidget(marksList_);
     BuildContextMenu();
@@ -108,12 +101,19 @@ void TForm2::BuildContextMenu()
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window grows by the list as it comes and gives the room back as it goes, so that
-    // the plot keeps its size; a maximised or full-screen window has none to give.
-    if (watched == marksList_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
-        isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const int by = event->type() == QEvent::ShowToParent ? marksList_->width() : -marksList_->width();
-        resize(width() + by, height());
+    // The window grows by the list as it comes (or widens) and gives the room back as it
+    // goes, so that the plot keeps its size; a maximised or full-screen window has none to give.
+    const bool free = isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (watched == marksList_ && free) {
+        if (event->type() == QEvent::ShowToParent)
+            resize(width() + marksList_->width(), height());
+        else if (event->type() == QEvent::HideToParent)
+            resize(width() - marksList_->width(), height());
+        else if (event->type() == QEvent::Resize && marksList_->isVisible()) {
+            const auto* resized = static_cast<QResizeEvent*>(event);
+            if (resized->oldSize().isValid())
+                resize(width() + resized->size().width() - resized->oldSize().width(), height());
+        }
     }
     return TForm::eventFilter(watched, event);
 }
