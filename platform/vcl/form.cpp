@@ -10,6 +10,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/form_properties.h"
+#include "platform/vcl/window_placement.h"
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
@@ -55,10 +56,20 @@ void TForm::PlaceOnFirstShow()
     if (placed_ || parentWidget())
         return;
     placed_ = true;
+    placeWithFrame_ = true;
+    if (PlacedAtScreenCentre(this))
+        CentreOnScreen();
+    else
+        PlaceBesideMainWindow(this, Application ? Application->MainForm() : nullptr, false);
+}
+
+void TForm::PlaceAgain(bool framed)
+{
+    placeWithFrame_ = false; // from here on the place is the user's
     if (!PlacedAtScreenCentre(this))
-        return;
-    centreWithFrame_ = true;
-    CentreOnScreen();
+        PlaceBesideMainWindow(this, Application ? Application->MainForm() : nullptr, true);
+    else if (framed)
+        CentreOnScreen();
 }
 
 void TForm::CentreOnScreen()
@@ -76,14 +87,13 @@ bool TForm::event(QEvent* event)
     const bool handled = QWidget::event(event);
     // The window system frames a new window after it is shown, without telling the
     // widget: look again until it is first painted or activated.
-    if (centreWithFrame_ &&
+    if (placeWithFrame_ &&
         (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate || event->type() == QEvent::Move)) {
-        if (frameGeometry().size() != size()) {
-            centreWithFrame_ = false;
-            CentreOnScreen();
-        } else if (event->type() == QEvent::WindowActivate) {
-            centreWithFrame_ = false; // no frame will come
-        }
+        const bool framed = frameGeometry().size() != size();
+        // Activated without a frame: no frame will come, and the place the window system
+        // gave is final.
+        if (framed || event->type() == QEvent::WindowActivate)
+            PlaceAgain(framed);
     }
     return handled;
 }

@@ -35,11 +35,12 @@ protected:
 
 private:
     void PlaceOnFirstShow();
+    void PlaceAgain(bool framed);
     void CentreOnScreen();
 
     bool placed_ = false;
-    // Centred before the window system had framed the window: centred again, frame and
-    // all, as soon as the frame is known.
-    bool centreWithFrame_ = false;
+    // Placed before the window system had framed the window: placed again, frame and all,
+    // as soon as the frame is known.
+    bool placeWithFrame_ = false;
     class QEventLoop* modalLoop_ = nullptr;
 };

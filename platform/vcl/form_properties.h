@@ -12,7 +12,10 @@
 //                      as the whole number it is meant to be.
 //   "placement"        a string, read by the window when it is first shown:
 //                      "poScreenCenter" centres it on the screen, anything else
-//                      ("poDefaultPosOnly") leaves the place to the window system.
+//                      ("poDefaultPosOnly") puts a window other than the main one
+//                      beside the main window where the screen has room for both, and
+//                      otherwise leaves the place to the window system, brought onto
+//                      the screen's free area where it would stick out.
 #pragma once
 
 class QWidget;
