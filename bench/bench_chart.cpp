@@ -1,5 +1,10 @@
 // Appending to and repainting the chart's line series at the sizes the program plots.
+#include "chart_tools/derivative_curves.h"
+#include "chart_tools/integral_tool.h"
+#include "chart_tools/marks_tool.h"
 #include "chart_tools/points_out.h"
+#include "chart_tools/tangent_tool.h"
+#include "chart_tools/trace_tool.h"
 #include "forms/mafkel__.h"
 #include "platform/tee/chart.h"
 
@@ -115,6 +120,29 @@ void BM_Repaint(benchmark::State& state)
     state.counters["bytes_per_point"] = static_cast<double>(chart.Series(0)->MemoryBytes()) / chart.Series(0)->Count();
 }
 BENCHMARK(BM_Repaint)->Arg(1000)->Arg(250)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The chart window's repaint with every tool on over the same ten million points: the
+// marks with their labels, the trace at a typed x, p' and p'' with the legend, the tangent
+// and the integral's shading.
+void BM_RepaintEveryTool(benchmark::State& state)
+{
+    TChart& chart = *bigForm->Chart1;
+    bigForm->ShowCurve({1, 0, -1, 0}, -2, 2);
+    bigForm->Marks().SetMarking(true);
+    bigForm->Trace().TraceAt(0.5);
+    bigForm->Derivatives().SetShown(2);
+    bigForm->TangentLine().SetShowing(true);
+    bigForm->Integral().SetShowing(true);
+    chart.toPixmap();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chart.toPixmap());
+    bigForm->Marks().SetMarking(false);
+    bigForm->Derivatives().SetShown(0);
+    bigForm->TangentLine().SetShowing(false);
+    bigForm->Integral().SetShowing(false);
+    bigForm->Trace().SetTracing(false);
+}
+BENCHMARK(BM_RepaintEveryTool)->Unit(benchmark::kMillisecond);
 
 // The points out, at the largest plot: to the clipboard as text, and to a CSV file.
 void BM_CopyPoints(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "chart_tools/formula_legend.h"
 #include "chart_tools/integral_tool.h"
 #include "chart_tools/readout.h"
+#include "chart_tools/readout_strip.h"
 #include "chart_tools/tangent_tool.h"
 #include "chart_tools/trace_tool.h"
 #include "chart_tools/value_panel.h"
@@ -73,6 +74,7 @@ private slots:
     void valueAtATypedX_data();
     void valueAtATypedX();
     void valuePanelSaysWhatItCannotRead();
+    void keyboardTraceReadsTheViewsDigits();
     void derivativesStepThroughTheirCurves();
     void tangentAtTheTracedPoint();
     void integralOverTheIntervalADragAndTypedBounds();
@@ -201,6 +203,21 @@ void TestAnalysisTools::valuePanelSaysWhatItCannotRead()
     QVERIFY(!error->isVisibleTo(&panel));
     QCOMPARE(FieldOf(panel, QStringLiteral("p(x) ="))->text(), QStringLiteral("poza zakresem liczb"));
     panel.hide();
+}
+
+void TestAnalysisTools::keyboardTraceReadsTheViewsDigits()
+{
+    // The walk from -3 by 0.01 reaches -1 only near it: its sums carry noise.
+    const TLineSeries& series = *form_->Series1;
+    QVERIFY(series.XValue(200) != -1 && std::abs(series.XValue(200) + 1) < 1e-12);
+    QTest::keyClick(chart_, Qt::Key_T);
+    QTest::keyClick(chart_, Qt::Key_Home);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(chart_, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(form_->Readout().Text(), QStringLiteral("x = -1   y = 4"));
+    // The strip shows it, and a screen reader hears it there.
+    QCOMPARE(form_->Strip().Rows().front()->text(), QStringLiteral("x = -1   y = 4"));
+    QCOMPARE(form_->Strip().Rows().front()->accessibleName(), QStringLiteral("x = -1   y = 4"));
 }
 
 void TestAnalysisTools::derivativesStepThroughTheirCurves()

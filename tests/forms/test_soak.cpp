@@ -34,7 +34,9 @@
 #include <vector>
 
 #include "chart_tools/integral_tool.h"
+#include "chart_tools/marks_list.h"
 #include "chart_tools/readout.h"
+#include "chart_tools/readout_strip.h"
 #include "chart_tools/tangent_tool.h"
 #include "chart_tools/trace_tool.h"
 #include "core/sampling.h"
@@ -1166,15 +1168,24 @@ void Session::ChartAction()
                                              : QSize(dice_.Between(1, 120), dice_.Between(1, 90));
         Log(QStringLiteral("resize the chart window to %1x%2").arg(size.width()).arg(size.height()));
         Form2->resize(size);
-        const QSize expected = size.expandedTo(Form2->minimumSize()).boundedTo(Form2->maximumSize());
-        if (!QTest::qWaitFor([&] { return Form2->size() == expected && chart->size() == expected; }, 3000))
-            Fail(QStringLiteral("the chart window is %1x%2 with a chart of %3x%4, not %5x%6")
+        // The chart takes the window but for the read-out's strip under it and the marks'
+        // list beside it.
+        const QSize expected =
+            size.expandedTo(Form2->minimumSize()).expandedTo(Form2->minimumSizeHint()).boundedTo(Form2->maximumSize());
+        auto chartSize = [] {
+            const QWidget& list = Form2->MarksListView();
+            return Form2->size() - QSize(list.isVisible() ? list.width() : 0, Form2->Strip().height());
+        };
+        if (!QTest::qWaitFor([&] { return Form2->size() == expected && chart->size() == chartSize(); }, 3000))
+            Fail(QStringLiteral("the chart window is %1x%2 with a chart of %3x%4, not %5x%6 with one of %7x%8")
                      .arg(Form2->width())
                      .arg(Form2->height())
                      .arg(chart->width())
                      .arg(chart->height())
                      .arg(expected.width())
-                     .arg(expected.height()));
+                     .arg(expected.height())
+                     .arg(chartSize().width())
+                     .arg(chartSize().height()));
         break;
     }
     case 7:
