@@ -155,6 +155,9 @@ private slots:
     void traceWalksTheSeriesFromTheKeyboard();
     void rightClickOpensTheMenuRightDragScrolls();
     void marksShowTheirCoordinates();
+    void marksSayWhatTheyAre_data();
+    void marksSayWhatTheyAre();
+    void marksListCopies();
     void marksLabelsKeepClear_data();
     void marksLabelsKeepClear();
     void toolTextsStayOffThePlot();
@@ -445,6 +448,65 @@ void TestChartTools::marksShowTheirCoordinates()
     tool->trigger();
     QVERIFY(form_->Marks().Marking());
     QTRY_COMPARE(form_->Readout().Text(), QStringLiteral("Wielomian zerowy"));
+}
+
+void TestChartTools::marksSayWhatTheyAre_data()
+{
+    QTest::addColumn<std::vector<double>>("coefficients");
+    QTest::addColumn<QStringList>("tags");  // on the labels, in x order
+    QTest::addColumn<QStringList>("kinds"); // in the list and the hover
+    QTest::newRow("a double root at its minimum")
+        << std::vector<double>{1, 0, 0} << QStringList{"min ×2"} << QStringList{"pierwiastek 2-krotny, minimum"};
+    QTest::newRow("x^4: a root of four, a minimum, no inflection")
+        << std::vector<double>{1, 0, 0, 0, 0} << QStringList{"min ×4"} << QStringList{"pierwiastek 4-krotny, minimum"};
+    QTest::newRow("a triple root, an inflection") << std::vector<double>{1, 0, 0, 0} << QStringList{"przeg. ×3"}
+                                                  << QStringList{"pierwiastek 3-krotny, punkt przegięcia"};
+    QTest::newRow("x^3 - 4x + 1 on [-1, 1]") << std::vector<double>{1, 0, -4, 1} << QStringList{"przeg.", ""}
+                                             << QStringList{"punkt przegięcia", "pierwiastek"};
+}
+
+// A label says what its mark is where the square does not; points at one double are one mark.
+void TestChartTools::marksSayWhatTheyAre()
+{
+    QFETCH(std::vector<double>, coefficients);
+    QFETCH(QStringList, tags);
+    QFETCH(QStringList, kinds);
+    const MarksTool::MarkSet set = MarksTool::MarksOf(coefficients, -1, 1);
+    QStringList shownTags, shownKinds;
+    for (const MarksTool::Mark& mark : set.marks) {
+        shownTags << mark.tag;
+        shownKinds << mark.kind;
+    }
+    QCOMPARE(shownTags, tags);
+    QCOMPARE(shownKinds, kinds);
+}
+
+// The list names each mark in full, and Ctrl+C in it copies it with a header line.
+void TestChartTools::marksListCopies()
+{
+    const std::vector<double> cubic = {1, 0, -4, 1};
+    form_->ShowCurve(cubic, -3, 3);
+    form_->Marks().SetMarking(true);
+    MarksList& list = form_->MarksListView();
+    QVERIFY(list.isVisible());
+    const std::vector<MarksTool::Mark>& marks = form_->Marks().Marks();
+    QCOMPARE(list.rowCount(), 6); // three roots, a maximum, a minimum, an inflection
+    QStringList expected{QStringLiteral("rodzaj\tx\ty\tkrotność")};
+    for (const MarksTool::Mark& mark : marks)
+        expected << QStringList{mark.kind, QString::fromStdString(ShortestToStr(mark.x, U',')),
+                                QString::fromStdString(ShortestToStr(mark.y, U',')),
+                                mark.multiplicity > 0 ? QString::number(mark.multiplicity) : QString()}
+                        .join(QLatin1Char('\t'));
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    // Every digit: the roots read back to the very doubles marked.
+    for (const QString& line : QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1))
+        QVERIFY(Same(Read(line.split(QLatin1Char('\t'))[1], U','),
+                     marks[static_cast<std::size_t>(expected.indexOf(line) - 1)].x));
+    QCOMPARE(list.accessibleName(), QStringLiteral("Punkty charakterystyczne"));
+    form_->Marks().SetMarking(false);
+    QVERIFY(!list.isVisible());
 }
 
 void TestChartTools::marksLabelsKeepClear_data()
