@@ -56,6 +56,14 @@ void TForm1::PasteCoefficients()
         StringGrid1->SetCells(first + i, 1, read.texts[static_cast<std::size_t>(i)]);
 }
 
+bool TForm1::PasteFillsCells(const QString& text)
+{
+    // A single number goes into the cell being edited, where the user may be adding to it;
+    // what cannot be read is left to the editor too, without a box in the middle of typing.
+    const PastedCoefficients read = ReadPastedCoefficients(text.toStdString(), DecimalSeparator());
+    return read.error == PastedCoefficients::Error::None && (read.polynomial || read.texts.size() > 1);
+}
+
 void TForm1::StringGrid1Copy()
 {
     std::vector<std::string> cells;

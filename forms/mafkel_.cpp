@@ -38,6 +38,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Image1Click);
     connect(StringGrid1, &TStringGrid::PasteAsked, this, &TForm1::StringGrid1Paste);
+    StringGrid1->SetEditorPasteForGrid(&TForm1::PasteFillsCells);
     connect(StringGrid1, &TStringGrid::CopyAsked, this, &TForm1::StringGrid1Copy);
 }
 

@@ -50,6 +50,9 @@ private:
     void ShowStep();
     void PlotCommand();
     void PasteCoefficients();
+    // A text the grid's paste fills cells with, also from a cell's editor: a row of more
+    // than one number, or a polynomial. Anything else is the cell's own text.
+    static bool PasteFillsCells(const QString& text);
     // The long way of the plot command: the walk on other threads, the windows
     // responsive, the plot on view kept until it is done.
     void StartLongWalk(std::vector<double> coefficients, const WalkPlan& plan);

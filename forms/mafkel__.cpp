@@ -15,6 +15,7 @@
 #include "chart_tools/trace_tool.h"
 #include "chart_tools/value_panel.h"
 #include "forms/file_saving.h"
+#include "forms/save_folders.h"
 #include "forms/texts.h"
 #include "platform/tee/chart.h"
 #include "platform/vcl/application.h"
@@ -173,7 +174,7 @@ void TForm2::AskAndSavePicture()
 {
     QString filter;
     QString path = QFileDialog::getSaveFileName(
-        Chart1, texts::kSavePictureTitle, QStringLiteral("wykres.png"),
+        Chart1, texts::kSavePictureTitle, RunSaveFolders().StartPath(SaveKind::Picture),
         KRZYWNIK_HAS_SVG ? QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg);;Dokument PDF (*.pdf)")
                          : QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"),
         &filter);
@@ -184,18 +185,21 @@ void TForm2::AskAndSavePicture()
         path += filter.contains(QLatin1String("svg"))   ? QStringLiteral(".svg")
                 : filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf")
                                                         : QStringLiteral(".png");
-    SavePicture(path);
+    if (SavePicture(path))
+        RunSaveFolders().Remember(path);
 }
 
 void TForm2::AskAndSavePoints()
 {
-    QString path = QFileDialog::getSaveFileName(Chart1, texts::kSavePointsTitle, QStringLiteral("punkty.csv"),
-                                                QStringLiteral("Plik CSV (*.csv)"));
+    QString path =
+        QFileDialog::getSaveFileName(Chart1, texts::kSavePointsTitle, RunSaveFolders().StartPath(SaveKind::Points),
+                                     QStringLiteral("Plik CSV (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    SavePoints(path);
+    if (SavePoints(path))
+        RunSaveFolders().Remember(path);
 }
 
 void TForm2::Print()

@@ -20,8 +20,13 @@ inline const QString kTooManyPoints = QStringLiteral("Zbyt wiele punktow wykresu
 inline const QString kSavePictureTitle = QStringLiteral("Zapisz wykres");
 inline const QString kSavePointsTitle = QStringLiteral("Zapisz punkty");
 inline const QString kPrintTitle = QStringLiteral("Drukuj wykres");
-inline QString CannotSave(const QString& path, const QString& reason)
+inline QString CannotSave(const QString& path, QString reason)
 {
+    // The system's reasons may bring a full stop of their own ("Odmówiono dostępu."), and
+    // Windows' a line end after it.
+    reason = reason.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
     return QStringLiteral("Nie można zapisać pliku %1: %2.").arg(path, reason);
 }
 inline QString NoSuchFolder(const QString& folder)

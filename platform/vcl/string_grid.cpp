@@ -4,13 +4,16 @@
 #include <QMouseEvent>
 
 #include <QAbstractTableModel>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 // Holds the texts of both rows for every column ever written, however many are shown.
 class TStringGrid::Store : public QAbstractTableModel {
@@ -111,14 +114,40 @@ namespace {
 
 constexpr char kTextBeforeEdit[] = "textBeforeEdit";
 
+// A cell's editor whose Ctrl+V the grid may take, for a text that is more than one cell's.
+class CellEditor : public QLineEdit {
+public:
+    CellEditor(std::function<bool(QWidget*)> pasteToGrid, QWidget* parent)
+        : QLineEdit(parent), pasteToGrid_(std::move(pasteToGrid))
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // The field itself claims the key before any shortcut of the window, so it is asked here.
+        if (event->matches(QKeySequence::Paste) && pasteToGrid_(this)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    std::function<bool(QWidget*)> pasteToGrid_;
+};
+
 // An editor that writes every change straight into its cell, as a spreadsheet does.
 class LiveDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    LiveDelegate(std::function<bool(QWidget*)> pasteToGrid, QObject* parent)
+        : QStyledItemDelegate(parent), pasteToGrid_(std::move(pasteToGrid))
+    {
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        auto* editor = new QLineEdit(parent);
+        auto* editor = new CellEditor(pasteToGrid_, parent);
         editor->setFrame(false);
         // What Escape brings back: the text the cell had before this edit.
         editor->setProperty(kTextBeforeEdit, index.data(Qt::EditRole));
@@ -138,6 +167,9 @@ public:
         if (line->text() != text)
             line->setText(text);
     }
+
+private:
+    std::function<bool(QWidget*)> pasteToGrid_;
 };
 
 } // namespace
@@ -145,7 +177,7 @@ public:
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), store_(new Store(this))
 {
     setModel(store_);
-    setItemDelegate(new LiveDelegate(this));
+    setItemDelegate(new LiveDelegate([this](QWidget* editor) { return PasteFromEditor(editor); }, this));
 
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -304,6 +336,22 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::SetEditorPasteForGrid(std::function<bool(const QString&)> forGrid)
+{
+    editorPasteForGrid_ = std::move(forGrid);
+}
+
+bool TStringGrid::PasteFromEditor(QWidget* editor)
+{
+    if (!editorPasteForGrid_ || !editorPasteForGrid_(QGuiApplication::clipboard()->text()))
+        return false;
+    // Closed first, without a commit: every keystroke is in the cell already, and what the
+    // paste writes into the cells must not meet an open editor's text afterwards.
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    emit PasteAsked();
+    return true;
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event)

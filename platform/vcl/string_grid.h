@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QTableView>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +50,16 @@ public:
     void SetCells(int col, int row, std::string_view utf8);
     void SetCells(int col, int row, const char* utf8) { SetCells(col, row, std::string_view(utf8)); }
 
+    // Which clipboard texts Ctrl+V in a cell's editor hands to the grid: for those the editor
+    // closes (its text is in the cell already) and PasteAsked follows, as on the grid itself.
+    // Any other text pastes into the editor, as into any field; so does every text while
+    // none is set.
+    void SetEditorPasteForGrid(std::function<bool(const QString& clipboard)> forGrid);
+
 signals:
-    // Ctrl+V or Ctrl+C (the system's keys for them) on the grid itself, not in a cell's
-    // editor: the window decides what they do.
+    // Ctrl+V or Ctrl+C (the system's keys for them) on the grid itself, and Ctrl+V in a
+    // cell's editor with a text SetEditorPasteForGrid gives the grid: the window decides
+    // what they do.
     void PasteAsked();
     void CopyAsked();
 
@@ -73,9 +81,12 @@ private:
     void ApplyColWidths(int from);
     // Gives the focus to the next (or the previous) tab stop of the window outside the grid.
     void LeaveGrid(bool forward);
+    // Ctrl+V in editor: true when the grid took the clipboard's text (the editor is closed then).
+    bool PasteFromEditor(QWidget* editor);
 
     Store* store_;
     int defaultWidth_ = 64;
     int defaultHeight_ = 24;
     std::vector<int> widths_; // per column, 0 for the default
+    std::function<bool(const QString&)> editorPasteForGrid_;
 };

@@ -12,6 +12,8 @@
 #include "chart_tools/view_numbers.h"
 #include "core/sampling.h"
 #include "forms/mafkel__.h"
+#include "forms/save_folders.h"
+#include "forms/texts.h"
 #include "platform/rtl/number_text.h"
 #include "platform/tee/chart.h"
 #include "platform/tee/decimal_rounding.h"
@@ -141,6 +143,36 @@ protected:
     }
 };
 
+// A home of a temporary folder while it lives, where QStandardPaths looks for the user's
+// folders (by the home and XDG's configuration, both set back at the end).
+class TemporaryHome {
+public:
+    TemporaryHome()
+    {
+        qputenv("HOME", QFile::encodeName(folder_.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Folder(QStringLiteral(".config"))));
+    }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", home_);
+        if (hadConfig_)
+            qputenv("XDG_CONFIG_HOME", config_);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+    QString Path() const { return folder_.path(); }
+    QString Folder(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    const QByteArray home_ = qgetenv("HOME");
+    const QByteArray config_ = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    QTemporaryDir folder_;
+};
+
 } // namespace
 
 class TestChartTools : public QObject {
@@ -165,10 +197,15 @@ private slots:
     void menuRunsEveryTool();
     void pictureOut();
     void pictureSavedThroughTheDialog();
+    void saveFoldersByKind_data();
+    void saveFoldersByKind();
+    void saveDialogsStartInTheirFolders();
     void printOpensThePrintDialog();
     void pointsOut_data();
     void pointsOut();
     void failedSaveLeavesNoFile();
+    void cannotSaveEndsInOneFullStop_data();
+    void cannotSaveEndsInOneFullStop();
     void copyRefusedBeyondTheLine_data();
     void copyRefusedBeyondTheLine();
     void longSaveShowsProgress_data();
@@ -757,6 +794,127 @@ void TestChartTools::pictureSavedThroughTheDialog()
     QVERIFY(saved.readAll().startsWith("%PDF-"));
 }
 
+void TestChartTools::saveFoldersByKind_data()
+{
+    QTest::addColumn<QStringList>("made"); // the user's folders there are, in the home
+    QTest::addColumn<QString>("pictures"); // where a picture's dialog starts ("" the home)
+    QTest::addColumn<QString>("points");   // and a points' one
+    const QString home;                    // the home itself
+    const QString pictures = QStringLiteral("Pictures"), documents = QStringLiteral("Documents");
+    QTest::newRow("both") << QStringList{pictures, documents} << pictures << documents;
+    QTest::newRow("documents only") << QStringList{documents} << documents << documents;
+    QTest::newRow("pictures only") << QStringList{pictures} << pictures << home;
+    QTest::newRow("neither") << QStringList{} << home << home;
+}
+
+void TestChartTools::saveFoldersByKind()
+{
+#if defined(_WIN32)
+    QSKIP("the user's folders on Windows are the system's known folders, whatever the home");
+#endif
+    QFETCH(QStringList, made);
+    QFETCH(QString, pictures);
+    QFETCH(QString, points);
+    const TemporaryHome home;
+    for (const QString& name : made)
+        QVERIFY(QDir(home.Path()).mkdir(name));
+    const QString picturesAt = pictures.isEmpty() ? home.Path() : home.Folder(pictures);
+    const QString pointsAt = points.isEmpty() ? home.Path() : home.Folder(points);
+    QCOMPARE(UsersFolder(SaveKind::Picture), picturesAt);
+    QCOMPARE(UsersFolder(SaveKind::Points), pointsAt);
+
+    SaveFolders folders;
+    QCOMPARE(folders.StartPath(SaveKind::Picture), picturesAt + QStringLiteral("/wykres.png"));
+    QCOMPARE(folders.StartPath(SaveKind::Points), pointsAt + QStringLiteral("/punkty.csv"));
+    // Once a file is saved, both kinds start where it went, while that folder is there.
+    const QString elsewhere = home.Folder(QStringLiteral("gdzie indziej"));
+    QVERIFY(QDir().mkdir(elsewhere));
+    folders.Remember(elsewhere + QStringLiteral("/krzywa.svg"));
+    QCOMPARE(folders.StartPath(SaveKind::Picture), elsewhere + QStringLiteral("/wykres.png"));
+    QCOMPARE(folders.StartPath(SaveKind::Points), elsewhere + QStringLiteral("/punkty.csv"));
+    QVERIFY(QDir(elsewhere).removeRecursively());
+    QCOMPARE(folders.StartPath(SaveKind::Picture), picturesAt + QStringLiteral("/wykres.png"));
+    QCOMPARE(folders.StartPath(SaveKind::Points), pointsAt + QStringLiteral("/punkty.csv"));
+}
+
+void TestChartTools::saveDialogsStartInTheirFolders()
+{
+    RunSaveFolders() = SaveFolders(); // as at the start of a run: nothing saved yet
+#if defined(_WIN32)
+    // The system's known folders there: what is checked is that the dialogs open in them.
+    const QString pictures = UsersFolder(SaveKind::Picture);
+    const QString documents = UsersFolder(SaveKind::Points);
+#else
+    const TemporaryHome home;
+    const QString pictures = home.Folder(QStringLiteral("Pictures"));
+    const QString documents = home.Folder(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkdir(pictures) && QDir().mkdir(documents));
+#endif
+    QTemporaryDir first, second;
+    // Opens the dialog of the keys and answers it: cancelled, or the file saveAs typed. What
+    // the dialog started with, folder and name, and any box after it, go to seen.
+    auto dialog = [&](QKeyCombination keys, const QString& saveAs) {
+        QStringList seen;
+        // The keys are the chart's once its window is back from the dialog before (which the
+        // offscreen platform leaves to the window manager it does not have).
+        form_->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == chart_; }))
+            return QStringList{QStringLiteral("the chart without the focus")};
+        QPointer<QWidget> answered;
+        WatchModals([&] { QTest::keyClick(chart_, keys.key(), keys.keyboardModifiers()); },
+                    [&](QWidget* modal) {
+                        if (modal == answered)
+                            return;
+                        answered = modal;
+                        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                            seen << box->text();
+                            box->accept();
+                            return;
+                        }
+                        auto* files = qobject_cast<QFileDialog*>(modal);
+                        auto* name = files ? files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                        if (!name) {
+                            seen << QString::fromLatin1(modal->metaObject()->className());
+                            static_cast<QDialog*>(modal)->reject();
+                            return;
+                        }
+                        seen << QDir::cleanPath(files->directory().absolutePath() + QLatin1Char('/') + name->text());
+                        if (saveAs.isEmpty()) {
+                            files->reject();
+                        } else {
+                            name->setText(saveAs);
+                            QMetaObject::invokeMethod(files, "accept");
+                        }
+                    });
+        return seen;
+    };
+    const QKeyCombination picture(Qt::ControlModifier, Qt::Key_S);
+    const QKeyCombination points(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S);
+    auto at = [](const QString& folder, const char* name) {
+        return QStringList{QDir::cleanPath(QDir(folder).absolutePath() + QLatin1Char('/') + QLatin1String(name))};
+    };
+
+    // Each kind in its own folder, however often the dialogs are cancelled.
+    QCOMPARE(dialog(picture, {}), at(pictures, "wykres.png"));
+    QCOMPARE(dialog(points, {}), at(documents, "punkty.csv"));
+    QCOMPARE(dialog(picture, first.filePath(QStringLiteral("krzywa.pdf"))), at(pictures, "wykres.png"));
+    QVERIFY(QFileInfo::exists(first.filePath(QStringLiteral("krzywa.pdf"))));
+    // Then the folder last saved into, for either kind.
+    QCOMPARE(dialog(points, second.filePath(QStringLiteral("punkty.csv"))), at(first.path(), "punkty.csv"));
+    QVERIFY(QFileInfo::exists(second.filePath(QStringLiteral("punkty.csv"))));
+    QCOMPARE(dialog(picture, {}), at(second.path(), "wykres.png"));
+#if !defined(_WIN32)
+    // A save that failed is no folder to come back to.
+    const QString refused = QStringLiteral("/proc/krzywnik-punkty.csv");
+    const QStringList failed = dialog(points, refused);
+    QCOMPARE(failed.size(), 2);
+    QCOMPARE(failed.front(), at(second.path(), "punkty.csv").front());
+    QVERIFY2(failed.back().startsWith(QStringLiteral("Nie można zapisać pliku ") + refused), qPrintable(failed.back()));
+    QCOMPARE(dialog(points, {}), at(second.path(), "punkty.csv"));
+#endif
+    RunSaveFolders() = SaveFolders(); // the folders above go with the test
+}
+
 void TestChartTools::printOpensThePrintDialog()
 {
 #if defined(_WIN32)
@@ -838,6 +996,26 @@ void TestChartTools::failedSaveLeavesNoFile()
         if (parent.exists() && parent.path() != QStringLiteral("/proc"))
             QCOMPARE(parent.entryList(QDir::Files | QDir::Hidden).size(), 0); // no temporary left either
     }
+}
+
+void TestChartTools::cannotSaveEndsInOneFullStop_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the program's own, without one")
+        << "plik jest tylko do odczytu"
+        << "Nie można zapisać pliku C:\\wykres.png: plik jest tylko do odczytu.";
+    QTest::newRow("the system's, with one") << "Odmówiono dostępu."
+                                            << "Nie można zapisać pliku C:\\wykres.png: Odmówiono dostępu.";
+    QTest::newRow("Windows', with a line end after it") << "Odmowa dostępu.\r\n"
+                                                        << "Nie można zapisać pliku C:\\wykres.png: Odmowa dostępu.";
+}
+
+void TestChartTools::cannotSaveEndsInOneFullStop()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, text);
+    QCOMPARE(texts::CannotSave(QStringLiteral("C:\\wykres.png"), reason), text);
 }
 
 void TestChartTools::copyRefusedBeyondTheLine_data()

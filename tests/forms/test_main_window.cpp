@@ -2,6 +2,7 @@
 // fields' keys, and the errors their texts raise.
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QtTest>
 #include <cfloat>
 
@@ -149,6 +150,104 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), cells.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+    }
+
+    // Ctrl+V (or Shift+Insert) in a cell being edited: what the grid's paste takes fills the
+    // grid as it does there, the editor closed first; a number, or what it would not take,
+    // goes into the editor as text.
+    void pasteInACellBeingEdited_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<uint>("separator");
+        QTest::addColumn<int>("degree");        // before
+        QTest::addColumn<int>("column");        // the current cell
+        QTest::addColumn<QString>("before");    // its text
+        QTest::addColumn<QString>("open");      // F2, or the character typed into the cell
+        QTest::addColumn<QKeySequence>("keys"); // the paste
+        QTest::addColumn<QStringList>("cells"); // after: every cell, x^degree first
+        QTest::addColumn<QString>("editor");    // the open editor's text, or null where it closed
+        QTest::addColumn<QString>("error");     // the box's text, or empty
+        const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V), shiftInsert(Qt::SHIFT | Qt::Key_Insert);
+        const QString closed;
+        QTest::newRow("a spreadsheet row, after F2")
+            << "1\t-2,5\t0,125\n"
+            << uint(U',') << 0 << 0 << "7"
+            << "F2" << ctrlV << QStringList{"1", "-2,5", "0,125"} << closed << QString();
+        QTest::newRow("a polynomial, after typing, Shift+Insert")
+            << "x^3 - 4x + 1" << uint(U'.') << 1 << 1 << ""
+            << "9" << shiftInsert << QStringList{"1", "0", "-4", "1"} << closed << QString();
+        QTest::newRow("a row from the second cell, over what was typed")
+            << "3;4.5" << uint(U'.') << 3 << 1 << ""
+            << "2" << ctrlV << QStringList{"", "3", "4.5", ""} << closed << QString();
+        QTest::newRow("too many: the grid's box, the cells as they were")
+            << "1 2 3 4 5 6 7" << uint(U'.') << 2 << 2 << "4"
+            << "F2" << ctrlV << QStringList{"", "", "4"} << closed
+            << QStringLiteral("Za dużo współczynników: 7, a od bieżącej komórki mieści się 6.");
+        QTest::newRow("a number over the text F2 selects")
+            << "2,5" << uint(U',') << 1 << 0 << "7"
+            << "F2" << ctrlV << QStringList{"2,5", ""} << "2,5" << QString();
+        QTest::newRow("a number after a typed digit, Shift+Insert")
+            << "5" << uint(U'.') << 0 << 0 << ""
+            << "1" << shiftInsert << QStringList{"15"} << "15" << QString();
+        QTest::newRow("a power too high is text") << "x^8 + 1" << uint(U'.') << 0 << 0 << ""
+                                                  << "F2" << ctrlV << QStringList{"x^8 + 1"} << "x^8 + 1" << QString();
+        QTest::newRow("the other separator is text")
+            << "1,5 2" << uint(U'.') << 1 << 0 << ""
+            << "F2" << ctrlV << QStringList{"1,5 2", ""} << "1,5 2" << QString();
+    }
+    void pasteInACellBeingEdited()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(uint, separator);
+        QFETCH(int, degree);
+        QFETCH(int, column);
+        QFETCH(QString, before);
+        QFETCH(QString, open);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, editor);
+        QFETCH(QString, error);
+        Form1->UpDown1->setPosition(degree);
+        Form1->UpDown1Click();
+        SetDecimalSeparator(static_cast<char32_t>(separator));
+        TStringGrid* grid = Form1->StringGrid1;
+        grid->SetCells(column, 1, before);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        auto openEditor = [grid] {
+            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return line && grid->isAncestorOf(line) ? line : nullptr;
+        };
+        if (open == QStringLiteral("F2"))
+            QTest::keyClick(grid, Qt::Key_F2);
+        else
+            QTest::keyClicks(grid, open);
+        QLineEdit* line = openEditor();
+        QVERIFY(line);
+        QGuiApplication::clipboard()->setText(clipboard);
+        if (error.isEmpty()) {
+            QTest::keySequence(line, keys);
+        } else {
+            const auto seen = ReadNextBox();
+            QTest::keySequence(line, keys);
+            QVERIFY(seen->shown);
+            QCOMPARE(seen->text, error);
+        }
+        if (editor.isNull()) {
+            QTRY_COMPARE(openEditor(), nullptr);
+            QTRY_COMPARE(QApplication::focusWidget(), grid); // after a box, once the window is back
+        } else {
+            QCOMPARE(openEditor(), line);
+            QCOMPARE(line->text(), editor);
+        }
+        QCoreApplication::processEvents(); // the closed editor gone, nothing of it written back
+        QStringList now;
+        for (int col = 0; col < grid->colCount(); ++col)
+            now << grid->Cells(col, 1);
+        QCOMPARE(now, cells);
+        QCOMPARE(Form1->UpDown1->position(), static_cast<int>(cells.size()) - 1);
+        if (!editor.isNull())
+            QTest::keyClick(line, Qt::Key_Escape); // the next test's grid without an editor
     }
 
     void startsAsDesigned()

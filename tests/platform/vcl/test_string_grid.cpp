@@ -3,9 +3,11 @@
 #include "platform/vcl/string_grid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -306,6 +308,59 @@ private slots:
         QTRY_COMPARE(window.editor(), nullptr);
         QCOMPARE(grid.Cells(1, 1), QStringLiteral("7"));
         QCOMPARE(grid.Cells(0, 1), QString());
+    }
+
+    // Ctrl+V or Shift+Insert in an open editor: a text the window wants goes to it through
+    // PasteAsked, the editor closed first; any other pastes into the editor.
+    void editorPasteForTheGrid_data()
+    {
+        QTest::addColumn<bool>("filtered"); // SetEditorPasteForGrid called
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("toGrid");
+        QTest::newRow("taken, Ctrl+V") << true << QStringLiteral("1\t2") << QKeySequence(Qt::CTRL | Qt::Key_V) << true;
+        QTest::newRow("taken, Shift+Insert")
+            << true << QStringLiteral("1\t2") << QKeySequence(Qt::SHIFT | Qt::Key_Insert) << true;
+        QTest::newRow("not taken") << true << QStringLiteral("25") << QKeySequence(Qt::CTRL | Qt::Key_V) << false;
+        QTest::newRow("nothing set") << false << QStringLiteral("1\t2") << QKeySequence(Qt::CTRL | Qt::Key_V) << false;
+    }
+    void editorPasteForTheGrid()
+    {
+        QFETCH(bool, filtered);
+        QFETCH(QString, clipboard);
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, toGrid);
+        Window window;
+        TStringGrid& grid = *window.grid;
+        grid.setColCount(2);
+        grid.SetCells(0, 1, "old");
+        QStringList asked; // what the window was asked with, and the cell's text then
+        if (filtered)
+            grid.SetEditorPasteForGrid([&](const QString& text) {
+                asked << text;
+                return text.contains(QLatin1Char('\t'));
+            });
+        QSignalSpy pastes(&grid, &TStringGrid::PasteAsked);
+        QVERIFY(window.showActive());
+        QTest::keyClick(window.focus(), Qt::Key_F2);
+        QLineEdit* editor = window.editor();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(editor, Qt::Key_1);
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keySequence(editor, keys);
+        QCOMPARE(asked, filtered ? QStringList{clipboard} : QStringList());
+        if (toGrid) {
+            QCOMPARE(pastes.size(), 1);
+            QTRY_COMPARE(window.editor(), nullptr);
+            QCOMPARE(window.focus(), window.grid);              // the keys go on in the grid
+            QCOMPARE(grid.Cells(0, 1), QStringLiteral("old1")); // what was typed stays
+        } else {
+            QCOMPARE(pastes.size(), 0);
+            QCOMPARE(window.editor(), editor);
+            QCOMPARE(editor->text(), QStringLiteral("old1") + clipboard);
+            QCOMPARE(grid.Cells(0, 1), editor->text());
+        }
     }
 
     void scrollBars_data()
