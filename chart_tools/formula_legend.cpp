@@ -55,7 +55,9 @@ std::vector<QRectF> FormulaLegend::Flow(double width) const
     double x = kPadding;
     double y = kPadding;
     for (const Entry& entry : entries_) {
-        const double entryWidth = kSampleLength + kSampleGap + metrics.horizontalAdvance(entry.text);
+        // A formula wider than the chart is elided to its width (drawn so too).
+        const double entryWidth = std::min(kSampleLength + kSampleGap + metrics.horizontalAdvance(entry.text),
+                                           std::max(0.0, width - 2 * kPadding));
         if (x > kPadding && x + entryWidth > width - kPadding) {
             x = kPadding;
             y += lineHeight;
@@ -102,7 +104,9 @@ void FormulaLegend::draw(QCPPainter* painter)
         painter->setPen(entries_[i].pen);
         painter->drawLine(QPointF(box.left(), y), QPointF(box.left() + kSampleLength, y));
         painter->setPen(textColour_);
-        painter->drawText(QRectF(box.left() + kSampleLength + kSampleGap, box.top(), box.width(), box.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, entries_[i].text);
+        const QRectF text(box.left() + kSampleLength + kSampleGap, box.top(),
+                          std::max(0.0, box.width() - kSampleLength - kSampleGap), box.height());
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetricsF(chart_.font()).elidedText(entries_[i].text, Qt::ElideRight, text.width()));
     }
 }

@@ -66,7 +66,7 @@ void IntegralTool::SetShowing(bool on)
 
 void IntegralTool::SetRange(double a, double b)
 {
-    range_ = std::minmax(a, b);
+    range_ = std::pair(a, b);
     if (Showing())
         Compute();
     else
@@ -117,7 +117,7 @@ void IntegralTool::Shade()
                                        return y;
                                    return above ? std::max(*y, 0.0) : std::min(*y, 0.0);
                                },
-                               result_->from, result_->to),
+                               std::min(result_->from, result_->to), std::max(result_->from, result_->to)),
                            true);
     }
 }
@@ -147,7 +147,7 @@ bool IntegralTool::eventFilter(QObject* watched, QEvent* event)
         return false;
     const double at = RoundedAtPixel(mouse->position().x());
     if (at != *dragStart_)
-        SetRange(*dragStart_, at);
+        SetRange(std::min(*dragStart_, at), std::max(*dragStart_, at)); // a stretch of the axis, left to right
     if (type == QEvent::MouseButtonRelease)
         dragStart_.reset();
     return true;

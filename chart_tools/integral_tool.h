@@ -22,7 +22,8 @@ public:
 
     bool Showing() const;
     void SetShowing(bool on);
-    // Sets the range (bounds in either order) and shows the integral over it.
+    // Sets the range and shows the integral from a to b: for a > b the negative of the
+    // integral from b to a (the area stays the area over the stretch between them).
     void SetRange(double a, double b);
 
     struct Result {

@@ -9,16 +9,10 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
-
-#include <algorithm>
 
 namespace {
 
 enum Column { kKind, kX, kY, kMultiplicity, kColumns };
-
-// The list's widest, in pixels at 96 dpi.
-constexpr int kWidest = 400;
 
 } // namespace
 
@@ -38,7 +32,6 @@ MarksList::MarksList(const MarksTool& marks, QWidget* parent) : QTableWidget(par
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setWordWrap(false);
-    setVisible(false);
     connect(&marks, &MarksTool::MarksChanged, this, &MarksList::Fill);
 }
 
@@ -58,15 +51,6 @@ void MarksList::Fill()
             setItem(row, column, item);
         }
     }
-    // As wide as its columns, up to a width that leaves the plot most of a window; wider
-    // numbers scroll.
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < kColumns; ++column)
-        width += sizeHintForColumn(column) > 0
-                     ? std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column))
-                     : horizontalHeader()->sectionSizeHint(column);
-    setFixedWidth(std::min(width, kWidest));
-    setVisible(marks_.Marking() && !marks.empty());
 }
 
 QString MarksList::Text() const

@@ -5,7 +5,7 @@
 
 class MarksTool;
 
-// Shown while marking is on. It names every mark, those whose label found no room on the
+// A page of the analysis panel, filled while marking is on. It names every mark, those whose label found no room on the
 // chart too. Ctrl+C copies it, a header line first, tab-separated, with every digit of
 // each number (the user's decimal separator): what goes into a report reads back to the
 // very doubles marked.

@@ -4,12 +4,30 @@
 #include "chart_tools/readout.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 
 // Room about the rows, in pixels at 96 dpi: the strip lines up with the plot area's edge.
 const QMargins kStripMargins(6, 1, 6, 3);
+
+// A row too long for the window ends in "…" (the whole text in its tooltip and its
+// accessible name) rather than being cut off mid-word.
+class ElidedRow : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
 
 } // namespace
 
@@ -23,9 +41,9 @@ ReadoutStrip::ReadoutStrip(const ChartReadout& readout, QWidget* parent) : QWidg
     layout->setContentsMargins(kStripMargins);
     layout->setSpacing(0);
     for (std::size_t row = 0; row < ChartReadout::kRows; ++row) {
-        auto* label = new QLabel(this);
+        auto* label = new ElidedRow(this);
         label->setTextFormat(Qt::PlainText);
-        // A line longer than the window is cut at its end rather than widening the window.
+        // A line longer than the window is elided rather than widening the window.
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         label->setVisible(row == 0);
         layout->addWidget(label);

@@ -41,8 +41,17 @@ TraceTool::TraceTool(TChart& chart, ChartReadout& readout, const PlottedCurve& c
         Chart().replot(QCustomPlot::rpQueuedReplot);
     });
     // The value the walk gives at that x, by the same arithmetic; none beyond the double range.
-    connect(&curve, &PlottedCurve::Changed, this,
-            [this, &curve] { SetCurve(curve.Empty() ? CurveValue() : PolynomialCurve(curve.Coefficients())); });
+    // A new plot starts the trace afresh: a point of the old one may lie far off the new view.
+    connect(&curve, &PlottedCurve::Changed, this, [this, &curve] {
+        const bool had = tracedX_.has_value() || chosen_.has_value();
+        keyPoint_.reset();
+        typedX_.reset();
+        tracedX_.reset();
+        chosen_.reset();
+        SetCurve(curve.Empty() ? CurveValue() : PolynomialCurve(curve.Coefficients()));
+        if (had)
+            emit TracedChanged();
+    });
     connect(&chart, &TChart::PointerMoved, this, [this] {
         // The pointer takes the trace back, once it is over the plot area.
         if (Chart().PointerInPlotArea()) {

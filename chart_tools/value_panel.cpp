@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,9 +45,10 @@ QPushButton* Button(const QString& text)
 } // namespace
 
 ValuePanel::ValuePanel(TChart& chart, const PlottedCurve& curve)
-    : ChartTool(chart, MenuPart::Curve), curve_(curve), panel_(new QDialog(&chart))
+    : ChartTool(chart, MenuPart::Curve), curve_(curve), panel_(new QWidget)
 {
-    panel_->setWindowTitle(QStringLiteral("Wartość w punkcie"));
+    panel_->setObjectName(QStringLiteral("ValuePanel"));
+    panel_->setAccessibleName(QStringLiteral("Wartość w punkcie"));
     auto* grid = new QGridLayout(panel_);
     auto* xLabel = new QLabel(QStringLiteral("&x ="));
     x_ = new QLineEdit;
@@ -85,12 +85,10 @@ ValuePanel::ValuePanel(TChart& chart, const PlottedCurve& curve)
     grid->addWidget(error_, row, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     auto* copy = Button(QStringLiteral("&Kopiuj"));
-    auto* close = Button(QStringLiteral("Zamknij"));
     buttons->addStretch();
     buttons->addWidget(copy);
-    buttons->addWidget(close);
     grid->addLayout(buttons, row + 1, 0, 1, 3);
-    grid->setColumnMinimumWidth(1, 260);
+    grid->setRowStretch(row + 2, 1); // the fields at the top of their page
 
     connect(x_, &QLineEdit::returnPressed, this, &ValuePanel::Evaluate);
     connect(show, &QPushButton::clicked, this, &ValuePanel::Evaluate);
@@ -98,18 +96,21 @@ ValuePanel::ValuePanel(TChart& chart, const PlottedCurve& curve)
     connect(to_, &QLineEdit::returnPressed, this, &ValuePanel::EvaluateIntegral);
     connect(integrate, &QPushButton::clicked, this, &ValuePanel::EvaluateIntegral);
     connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Text()); });
-    connect(close, &QPushButton::clicked, panel_, &QDialog::hide);
 
     connect(&curve, &PlottedCurve::Changed, this, &ValuePanel::CurveChanged);
     QAction* action = AddAction(QStringLiteral("Wartość w punkcie…"), QKeySequence(Qt::Key_W));
     action->setVisible(false); // until there is a curve
     connect(action, &QAction::triggered, this, [this] {
-        panel_->show();
-        panel_->raise();
-        panel_->activateWindow();
+        emit ShowAsked(); // the window shows the page, then the keyboard can go there
         x_->setFocus();
         x_->selectAll();
     });
+}
+
+ValuePanel::~ValuePanel()
+{
+    if (panel_ && !panel_->parent())
+        delete panel_;
 }
 
 QLineEdit* ValuePanel::AddResult(const QString& label)

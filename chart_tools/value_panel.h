@@ -3,11 +3,13 @@
 
 #include "chart_tools/chart_tool.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <optional>
 #include <vector>
 
 class PlottedCurve;
-class QDialog;
 class QLabel;
 class QLineEdit;
 
@@ -20,9 +22,11 @@ class ValuePanel : public ChartTool {
 public:
     // The polynomial read is the plotted one; the bounds start from its interval.
     ValuePanel(TChart& chart, const PlottedCurve& curve);
+    ~ValuePanel() override;
 
-    // The panel, created hidden; the action shows it.
-    QDialog& Panel() const { return *panel_; }
+    // The panel's page, without a parent until the window places it; the action asks the
+    // window to show it (ShowAsked) and puts the keyboard in its x field.
+    QWidget& Panel() const { return *panel_; }
     // Reads x (and the bounds, where asked) from the fields and shows the values.
     void Evaluate();
     void EvaluateIntegral();
@@ -32,6 +36,7 @@ public:
     QString Text() const;
 
 signals:
+    void ShowAsked();
     void TraceAsked(double x);
     void IntegralAsked(double from, double to);
 
@@ -40,7 +45,7 @@ private:
     void CurveChanged();
 
     const PlottedCurve& curve_;
-    QDialog* panel_;
+    QPointer<QWidget> panel_; // gone with the window that holds it, else with the tool
     QLineEdit* x_;
     QLineEdit* from_;
     QLineEdit* to_;

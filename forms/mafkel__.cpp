@@ -1,6 +1,7 @@
 // The chart window's handlers: the chart's tools put together, the dialogs they need, the curve they read.
 #include "forms/mafkel__.h"
 
+#include "chart_tools/analysis_panel.h"
 #include "chart_tools/derivative_curves.h"
 #include "chart_tools/integral_tool.h"
 #include "chart_tools/marks_list.h"
@@ -12,8 +13,10 @@
 #include "chart_tools/readout.h"
 #include "chart_tools/readout_strip.h"
 #include "chart_tools/tangent_tool.h"
+#include "chart_tools/tools_help.h"
 #include "chart_tools/trace_tool.h"
 #include "chart_tools/value_panel.h"
+#include "chart_tools/value_table.h"
 #include "forms/file_saving.h"
 #include "forms/save_folders.h"
 #include "forms/texts.h"
@@ -29,9 +32,11 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QResizeEvent>
+#include <QScreen>
+#include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 TForm2* Form2 = nullptr;
 
@@ -49,12 +54,14 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     Add(new PointerCoordinates(*Chart1, *readout_));
     trace_ = Add(new TraceTool(*Chart1, *readout_, *curve_));
     values_ = Add(new ValuePanel(*Chart1, *curve_));
+    table_ = Add(new ValueTable(*Chart1, *curve_));
     marks_ = Add(new MarksTool(*Chart1, *readout_, *curve_, *trace_));
     derivatives_ = Add(new DerivativeCurves(*Chart1, *curve_));
     tangent_ = Add(new TangentTool(*Chart1, *readout_, *trace_, *curve_));
     integral_ = Add(new IntegralTool(*Chart1, *readout_, *curve_));
     picture_ = Add(new PictureOut(*Chart1));
     points_ = Add(new PointsOut(*Chart1));
+    help_ = Add(new ToolsHelp(*Chart1));
 
     connect(values_, &ValuePanel::TraceAsked, trace_, &TraceTool::TraceAt);
     connect(values_, &ValuePanel::IntegralAsked, integral_, &IntegralTool::SetRange);
@@ -68,12 +75,32 @@ TForm2::TForm2(QWidget* parent) : TForm(parent)
     connect(points_, &PointsOut::CopyRefused, this, [](std::size_t count, std::size_t most) {
         Application->MessageBox(texts::TooManyPointsToCopy(count, most), texts::kErrorCaption, MB_OK | MB_ICONERROR);
     });
-    // What the tools say sits under the plot, their list beside it: nothing of it over the curve.
+    // What the tools say sits under the plot, their panel beside it: nothing of it over the curve.
     strip_ = new ReadoutStrip(*readout_, this);
     PlotColumn->addWidget(strip_);
-    marksList_ = new MarksList(*marks_, this);
-    marksList_->installEventFilter(this);
-    ClientArea->addWidget(marksList_);
+    panel_ = new AnalysisPanel(this);
+    panel_->installEventFilter(this);
+    ClientArea->addWidget(panel_);
+    panel_->AddPage(&values_->Panel(), texts::kValuePage);
+    panel_->AddPage(&table_->Widget(), texts::kTablePage);
+    marksList_ = new MarksList(*marks_, panel_);
+    panel_->AddPage(marksList_, texts::kMarksPage);
+    connect(values_, &ValuePanel::ShowAsked, panel_, [this] { ShowPanel(&values_->Panel()); });
+    connect(table_, &ValueTable::ShowAsked, panel_, [this] { ShowPanel(&table_->Widget()); });
+    connect(table_, &ValueTable::SaveAsked, this, &TForm2::AskAndSaveTable);
+    connect(marks_, &MarksTool::MarksChanged, this, [this, marking = false]() mutable {
+        // The list comes with the marks, and goes with them where it was what the panel showed;
+        // other marks (a new plot) leave the page the user chose.
+        if (marks_->Marking() == marking)
+            return;
+        marking = marks_->Marking();
+        if (marking)
+            ShowPanel(marksList_);
+        else if (panel_->currentWidget() == marksList_)
+            panel_->hide();
+    });
+    connect(panel_, &AnalysisPanel::BackToChart, Chart1, [this] { Chart1->setFocus(Qt::ShortcutFocusReason); });
+    BuildToolBar();
     BuildContextMenu();
     connect(Chart1, &TChart::ContextMenuRequested, menu_, [this](QPoint at) { menu_->popup(at); });
 }
@@ -83,6 +110,38 @@ Tool* TForm2::Add(Tool* tool)
 {
     tools_.push_back(tool);
     return tool;
+}
+
+void TForm2::BuildToolBar()
+{
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar"));
+    toolBar_->setAccessibleName(texts::kToolBar);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar_->setIconSize(QSize(16, 16));
+    // A narrow window keeps its plot: the buttons that do not fit go behind the bar's arrow.
+    toolBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    for (ChartTool* tool : tools_)
+        if (tool->Part() == ChartTool::MenuPart::Curve)
+            for (QAction* action : tool->Actions()) {
+                action->setIconText(texts::ToolButtonText(action->shortcut()));
+                // The tooltip names the key, and follows a text that changes with the tool's step.
+                auto tip = [action] {
+                    const QString tip = QStringLiteral("%1 (%2)").arg(
+                        QString(action->text()).remove(QLatin1Char('&')).remove(QStringLiteral("…")),
+                        action->shortcut().toString(QKeySequence::NativeText));
+                    if (action->toolTip() != tip)
+                        action->setToolTip(tip);
+                };
+                tip();
+                connect(action, &QAction::changed, toolBar_, tip);
+                toolBar_->addAction(action);
+            }
+    PlotColumn->insertWidget(0, toolBar_);
+    showToolBar_ = new QAction(texts::kToolBar, this);
+    showToolBar_->setCheckable(true);
+    showToolBar_->setChecked(true);
+    connect(showToolBar_, &QAction::toggled, toolBar_, &QWidget::setVisible);
 }
 
 void TForm2::BuildContextMenu()
@@ -96,27 +155,47 @@ void TForm2::BuildContextMenu()
     part(ChartTool::MenuPart::Curve);
     menu_->addSeparator();
     menu_->addActions(Chart1->ViewActions());
+    menu_->addAction(showToolBar_);
     menu_->addSeparator();
     part(ChartTool::MenuPart::Out);
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window grows by the list as it comes (or widens) and gives the room back as it
-    // goes, so that the plot keeps its size; a maximised or full-screen window has none to give.
-    const bool free = isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (watched == marksList_ && free) {
-        if (event->type() == QEvent::ShowToParent)
-            resize(width() + marksList_->width(), height());
-        else if (event->type() == QEvent::HideToParent)
-            resize(width() - marksList_->width(), height());
-        else if (event->type() == QEvent::Resize && marksList_->isVisible()) {
-            const auto* resized = static_cast<QResizeEvent*>(event);
-            if (resized->oldSize().isValid())
-                resize(width() + resized->size().width() - resized->oldSize().width(), height());
-        }
+    // The room the panel took is given back as it goes (ShowPanel grew the window for it).
+    // Once the layout has let go of the panel's least width: queued.
+    if (watched == panel_ && event->type() == QEvent::HideToParent && grownBy_ > 0) {
+        const int by = std::exchange(grownBy_, 0);
+        QMetaObject::invokeMethod(
+            this,
+            [this, by] {
+                if (isVisible() && !panel_->isVisible() &&
+                    !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    resize(width() - by, height());
+            },
+            Qt::QueuedConnection);
     }
     return TForm::eventFilter(watched, event);
+}
+
+void TForm2::ShowPanel(QWidget* page)
+{
+    // The window grows by the panel as it comes, as far as the screen has room, so that the
+    // plot keeps its size; a maximised or full-screen window has none to give. The width is
+    // taken before the panel shows: the layout widens the window to its new least at once.
+    const bool grow =
+        !panel_->isVisible() && isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    const int before = width();
+    panel_->ShowPage(page);
+    if (!grow)
+        return;
+    int wider = before + panel_->width();
+    if (const QScreen* shown = screen())
+        wider = std::min(wider, shown->availableGeometry().right() - frameGeometry().left() -
+                                    (frameGeometry().width() - width()) + 1);
+    wider = std::max(wider, width());
+    grownBy_ = wider - before;
+    resize(wider, height());
 }
 
 void TForm2::FormCreate() {}
@@ -199,6 +278,21 @@ void TForm2::AskAndSavePoints()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     if (SavePoints(path))
+        RunSaveFolders().Remember(path);
+}
+
+void TForm2::AskAndSaveTable()
+{
+    // Where the points go, under a name of its own.
+    const QString folder = QFileInfo(RunSaveFolders().StartPath(SaveKind::Points)).absolutePath();
+    QString path = QFileDialog::getSaveFileName(Chart1, texts::kSaveTableTitle,
+                                                QDir(folder).filePath(QStringLiteral("tabela.csv")),
+                                                QStringLiteral("Plik CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    if (SaveFile(path, [this](QIODevice& device) { return table_->WriteCsv(device); }))
         RunSaveFolders().Remember(path);
 }
 

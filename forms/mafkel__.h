@@ -10,6 +10,7 @@
 #include "platform/vcl/form.h"
 #include "ui_mafkel__.h"
 
+class AnalysisPanel;
 class ChartReadout;
 class ChartTool;
 class DerivativeCurves;
@@ -19,11 +20,15 @@ class MarksTool;
 class PlottedCurve;
 class PictureOut;
 class PointsOut;
+class QAction;
 class QMenu;
+class QToolBar;
 class ReadoutStrip;
 class TangentTool;
+class ToolsHelp;
 class TraceTool;
 class ValuePanel;
+class ValueTable;
 
 // The window owns the chart's tools and builds the chart's context menu from their
 // actions and the chart's view commands; the dialogs and the error boxes the tools
@@ -51,8 +56,14 @@ public:
     TangentTool& TangentLine() const { return *tangent_; }
     IntegralTool& Integral() const { return *integral_; }
     ValuePanel& Values() const { return *values_; }
+    ValueTable& Table() const { return *table_; }
+    ToolsHelp& Help() const { return *help_; }
     PointsOut& Points() const { return *points_; }
     QMenu* ContextMenu() const { return menu_; }
+    AnalysisPanel& Panel() const { return *panel_; }
+    QToolBar& ToolBar() const { return *toolBar_; }
+    // The menu's switch of the toolbar.
+    QAction& ToolBarSwitch() const { return *showToolBar_; }
 
     // The picture and the points written to a file (the picture's format by the file's
     // extension); true when written, else an error box has said why (none when the user
@@ -73,6 +84,7 @@ public slots:
     // What the tools ask of the window.
     void AskAndSavePicture();
     void AskAndSavePoints();
+    void AskAndSaveTable();
     void Print();
 
 protected:
@@ -81,18 +93,27 @@ protected:
 private:
     template <typename Tool>
     Tool* Add(Tool* tool);
+    void BuildToolBar();
+    // Shows the analysis panel at that page, the window growing by it.
+    void ShowPanel(QWidget* page);
     void BuildContextMenu();
 
     PlottedCurve* curve_ = nullptr;
     ChartReadout* readout_ = nullptr;
     ReadoutStrip* strip_ = nullptr;
     MarksList* marksList_ = nullptr;
+    AnalysisPanel* panel_ = nullptr;
+    int grownBy_ = 0; // what the window grew by for the panel
+    QToolBar* toolBar_ = nullptr;
+    QAction* showToolBar_ = nullptr;
     TraceTool* trace_ = nullptr;
     MarksTool* marks_ = nullptr;
     DerivativeCurves* derivatives_ = nullptr;
     TangentTool* tangent_ = nullptr;
     IntegralTool* integral_ = nullptr;
     ValuePanel* values_ = nullptr;
+    ValueTable* table_ = nullptr;
+    ToolsHelp* help_ = nullptr;
     PictureOut* picture_ = nullptr;
     PointsOut* points_ = nullptr;
     std::vector<ChartTool*> tools_; // in the menu's order

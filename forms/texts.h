@@ -1,7 +1,10 @@
 // The program's own messages and captions, each written once.
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
+
+#include <utility>
 
 namespace texts {
 
@@ -17,8 +20,25 @@ inline const QString kIntervalReversed = QStringLiteral("Poczatek przedialu jest
 inline const QString kTooManyPoints = QStringLiteral("Zbyt wiele punktow wykresu. Zmniejsz dokladnosc lub przedzial.");
 
 // The chart window's own, free to change.
+inline const QString kValuePage = QStringLiteral("Wartość");
+inline const QString kTablePage = QStringLiteral("Tabela");
+inline const QString kMarksPage = QStringLiteral("Punkty");
+inline const QString kToolBar = QStringLiteral("Pasek narzędzi");
+// A tool's button on the toolbar, by its key: short, the tooltip says the rest.
+inline QString ToolButtonText(const QKeySequence& key)
+{
+    static const std::pair<int, const char*> kButtons[] = {
+        {Qt::Key_T, "Śledź"},    {Qt::Key_W, "Wartość"}, {Qt::Key_K, "Punkty"}, {Qt::Key_V, "Tabela"},
+        {Qt::Key_D, "Pochodne"}, {Qt::Key_S, "Styczna"}, {Qt::Key_C, "Całka"},
+    };
+    for (const auto& [code, text] : kButtons)
+        if (key == QKeySequence(code))
+            return QString::fromUtf8(text);
+    return key.toString(QKeySequence::NativeText);
+}
 inline const QString kSavePictureTitle = QStringLiteral("Zapisz wykres");
 inline const QString kSavePointsTitle = QStringLiteral("Zapisz punkty");
+inline const QString kSaveTableTitle = QStringLiteral("Zapisz tabelę wartości");
 inline const QString kPrintTitle = QStringLiteral("Drukuj wykres");
 inline QString CannotSave(const QString& path, QString reason)
 {

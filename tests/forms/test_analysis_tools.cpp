@@ -1,4 +1,5 @@
 // The chart window's analysis tools: the value at a typed x, the derivatives, the tangent and the exact integral.
+#include "chart_tools/analysis_panel.h"
 #include "chart_tools/derivative_curves.h"
 #include "chart_tools/formula_legend.h"
 #include "chart_tools/integral_tool.h"
@@ -24,7 +25,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
+#include <tuple>
 
 #include <bit>
 #include <vector>
@@ -47,7 +51,7 @@ QString Text(double value, char32_t separator)
 }
 
 // The panel's field that a label names.
-QLineEdit* FieldOf(QDialog& panel, const QString& label)
+QLineEdit* FieldOf(QWidget& panel, const QString& label)
 {
     for (QLabel* name : panel.findChildren<QLabel*>())
         if (name->text() == label)
@@ -55,7 +59,7 @@ QLineEdit* FieldOf(QDialog& panel, const QString& label)
     return nullptr;
 }
 
-QPushButton* ButtonOf(QDialog& panel, const QString& text)
+QPushButton* ButtonOf(QWidget& panel, const QString& text)
 {
     for (QPushButton* button : panel.findChildren<QPushButton*>())
         if (button->text() == text)
@@ -78,6 +82,9 @@ private slots:
     void derivativesStepThroughTheirCurves();
     void tangentAtTheTracedPoint();
     void integralOverTheIntervalADragAndTypedBounds();
+    void panelBesideThePlot();
+    void toolBarNamesTheKeys();
+    void tangentFollowsANewPlot();
     void everyToolFromTheMenuAndItsKey();
 
 private:
@@ -137,7 +144,7 @@ void TestAnalysisTools::valueAtATypedX()
     const char32_t sep = static_cast<char32_t>(separator);
     SetDecimalSeparator(sep);
     QTest::keyClick(chart_, Qt::Key_W);
-    QDialog& panel = form_->Values().Panel();
+    QWidget& panel = form_->Values().Panel();
     QVERIFY(panel.isVisible());
     Type(FieldOf(panel, QStringLiteral("&x =")), typed);
 
@@ -167,13 +174,13 @@ void TestAnalysisTools::valueAtATypedX()
     const QString copied = QApplication::clipboard()->text();
     QVERIFY2(copied.startsWith(QStringLiteral("x = %1\np(x) = %2\np′(x) = ").arg(typed.trimmed(), p)),
              qPrintable(copied));
-    panel.hide();
+    form_->Panel().hide();
 }
 
 void TestAnalysisTools::valuePanelSaysWhatItCannotRead()
 {
     QTest::keyClick(chart_, Qt::Key_W);
-    QDialog& panel = form_->Values().Panel();
+    QWidget& panel = form_->Values().Panel();
     QLineEdit* x = FieldOf(panel, QStringLiteral("&x ="));
     Type(x, QStringLiteral("2"));
     const QString before = FieldOf(panel, QStringLiteral("p(x) ="))->text();
@@ -202,7 +209,7 @@ void TestAnalysisTools::valuePanelSaysWhatItCannotRead()
     Type(x, QStringLiteral("1E120"));
     QVERIFY(!error->isVisibleTo(&panel));
     QCOMPARE(FieldOf(panel, QStringLiteral("p(x) ="))->text(), QStringLiteral("poza zakresem liczb"));
-    panel.hide();
+    form_->Panel().hide();
 }
 
 void TestAnalysisTools::keyboardTraceReadsTheViewsDigits()
@@ -358,17 +365,22 @@ void TestAnalysisTools::integralOverTheIntervalADragAndTypedBounds()
         }
     }
 
-    // Typed bounds, in either order, and the panel shows the results.
+    // Typed bounds keep their order: from 1 to 0 is the negative of from 0 to 1; the area
+    // is the area. The panel shows the results.
     QTest::keyClick(chart_, Qt::Key_W);
-    QDialog& panel = form_->Values().Panel();
-    FieldOf(panel, QStringLiteral("Całka &od"))->setText(QStringLiteral("1"));
-    Type(FieldOf(panel, QStringLiteral("&do")), QStringLiteral("0"));
-    QCOMPARE(tool.Shown()->from, 0.0);
-    QCOMPARE(tool.Shown()->to, 1.0);
-    QCOMPARE(tool.Shown()->integral, std::optional<double>(-0.75)); // 1/4 - 2 + 1
-    QCOMPARE(FieldOf(panel, QStringLiteral("∫ p(x) dx ="))->text(), QStringLiteral("-0,75"));
-    QCOMPARE(FieldOf(panel, QStringLiteral("∫ |p(x)| dx ="))->text(), Text(*AbsoluteIntegral(kCubic, 0, 1), U','));
-    panel.hide();
+    QWidget& panel = form_->Values().Panel();
+    for (const auto& [from, to, integral] : {std::tuple{0.0, 1.0, -0.75}, std::tuple{1.0, 0.0, 0.75}}) {
+        FieldOf(panel, QStringLiteral("Całka &od"))->setText(Text(from, U','));
+        Type(FieldOf(panel, QStringLiteral("&do")), Text(to, U','));
+        QCOMPARE(tool.Shown()->from, from);
+        QCOMPARE(tool.Shown()->to, to);
+        QCOMPARE(tool.Shown()->integral, std::optional<double>(integral)); // 1/4 - 2 + 1
+        QCOMPARE(FieldOf(panel, QStringLiteral("∫ p(x) dx ="))->text(), Text(integral, U','));
+        QCOMPARE(FieldOf(panel, QStringLiteral("∫ |p(x)| dx ="))->text(), Text(*AbsoluteIntegral(kCubic, 0, 1), U','));
+        QCOMPARE(FieldOf(panel, QStringLiteral("Całka &od"))->text(), Text(from, U','));
+        QCOMPARE(FieldOf(panel, QStringLiteral("&do"))->text(), Text(to, U','));
+    }
+    form_->Panel().hide();
 
     // A new plot goes back to its interval.
     form_->ShowCurve(kCubic, -1, 2);
@@ -377,6 +389,95 @@ void TestAnalysisTools::integralOverTheIntervalADragAndTypedBounds()
     QTest::keyClick(chart_, Qt::Key_C);
     QVERIFY(!tool.Shown());
     QVERIFY(!form_->Readout().Text().contains(QStringLiteral("∫")));
+}
+
+// W shows the panel in the chart window, beside the plot, which keeps its size; the
+// keyboard goes to the x field, and Escape brings it back to the chart.
+void TestAnalysisTools::panelBesideThePlot()
+{
+    // Narrow enough for the panel to fit on the screen beside it (offscreen: 800 pixels).
+    form_->move(0, 0);
+    form_->resize(300, 400);
+    QTRY_COMPARE(form_->width(), 300);
+    const QSize chartBefore = chart_->size();
+    const int windowBefore = form_->width();
+    QTest::keyClick(chart_, Qt::Key_W);
+    AnalysisPanel& panel = form_->Panel();
+    QVERIFY(panel.isVisible());
+    QCOMPARE(panel.window(), static_cast<QWidget*>(form_));
+    QCOMPARE(panel.currentWidget(), &form_->Values().Panel());
+    QTRY_COMPARE(form_->width(), windowBefore + panel.width());
+    QTRY_COMPARE(chart_->size(), chartBefore);
+    const QRect plot(chart_->mapTo(form_, QPoint()), chart_->size());
+    const QRect beside(panel.mapTo(form_, QPoint()), panel.size());
+    QVERIFY(!plot.intersects(beside));
+    QLineEdit* x = FieldOf(form_->Values().Panel(), QStringLiteral("&x ="));
+    QTRY_VERIFY(x->hasFocus());
+    QTest::keyClick(x, Qt::Key_Escape);
+    QVERIFY(chart_->hasFocus());
+    QVERIFY(panel.isVisible()); // Escape moves the keyboard, and closes nothing
+    // Its button closes it, and the window gives the room back.
+    auto* close = qobject_cast<QToolButton*>(panel.cornerWidget());
+    QVERIFY(close);
+    close->click();
+    QVERIFY(!panel.isVisible());
+    QTRY_COMPARE(form_->width(), windowBefore);
+    QCOMPARE(chart_->size(), chartBefore);
+}
+
+// The tools on the toolbar, each button's tooltip naming its key; the menu hides the bar,
+// and the keys work on.
+void TestAnalysisTools::toolBarNamesTheKeys()
+{
+    QToolBar& bar = form_->ToolBar();
+    QVERIFY(bar.isVisible());
+    QStringList tips;
+    for (QAction* action : bar.actions())
+        if (action->isVisible())
+            tips << action->toolTip();
+    for (const char* tip : {"Śledź krzywą (T)", "Wartość w punkcie (W)", "Punkty charakterystyczne (K)",
+                            "Pochodna p′(x) (D)", "Styczna (S)", "Całka oznaczona (C)"})
+        QVERIFY2(tips.contains(QString::fromUtf8(tip)), qPrintable(tips.join(QStringLiteral(" | "))));
+    // A button switches what the key switches, and shows it.
+    QAction* trace = nullptr;
+    for (QAction* action : bar.actions())
+        if (action->shortcut() == QKeySequence(Qt::Key_T))
+            trace = action;
+    QVERIFY(trace && trace->isCheckable());
+    qobject_cast<QToolButton*>(bar.widgetForAction(trace))->click();
+    QVERIFY(form_->Trace().Tracing());
+    QTest::keyClick(chart_, Qt::Key_T);
+    QVERIFY(!trace->isChecked());
+    // The step's text follows into the tooltip.
+    QTest::keyClick(chart_, Qt::Key_D);
+    for (QAction* action : bar.actions())
+        if (action->shortcut() == QKeySequence(Qt::Key_D))
+            QCOMPARE(action->toolTip(), QStringLiteral("Druga pochodna p″(x) (D)"));
+    form_->Derivatives().SetShown(0);
+    // Hidden from the menu, the keys still work.
+    form_->ToolBarSwitch().trigger();
+    QVERIFY(!bar.isVisible());
+    QTest::keyClick(chart_, Qt::Key_T);
+    QVERIFY(form_->Trace().Tracing());
+    form_->ToolBarSwitch().trigger();
+    QVERIFY(bar.isVisible());
+}
+
+// After a new plot on another interval the tangent touches the new curve in the new view,
+// not the old point.
+void TestAnalysisTools::tangentFollowsANewPlot()
+{
+    form_->Trace().TraceAt(2);
+    form_->TangentLine().SetShowing(true);
+    QCOMPARE(form_->TangentLine().TouchingAt(), std::optional<double>(2));
+    form_->Series1->Clear();
+    Walk(kCubic, 10, 20, 0.01, [&](double x, double y) { form_->Series1->AddXY(x, y, "", clBlue); });
+    form_->ShowCurve(kCubic, 10, 20);
+    chart_->replot();
+    const std::optional<double> x0 = form_->TangentLine().TouchingAt();
+    QVERIFY(x0 && *x0 >= 10 && *x0 <= 20);
+    QVERIFY(form_->TangentLine().Line());
+    QVERIFY2(form_->Readout().Text().contains(QStringLiteral("styczna: y = ")), qPrintable(form_->Readout().Text()));
 }
 
 void TestAnalysisTools::everyToolFromTheMenuAndItsKey()
@@ -404,7 +505,7 @@ void TestAnalysisTools::everyToolFromTheMenuAndItsKey()
     QVERIFY(form_->Integral().Showing());
     trigger(QStringLiteral("Wartość w punkcie…"));
     QVERIFY(form_->Values().Panel().isVisible());
-    form_->Values().Panel().hide();
+    form_->Panel().hide();
 
     // No curve, no tools.
     form_->ShowCurve({}, 0, 1);

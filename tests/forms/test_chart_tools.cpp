@@ -1,4 +1,5 @@
 // The chart window's tools: the trace, the marks, the context menu, and the picture and the points out.
+#include "chart_tools/analysis_panel.h"
 #include "chart_tools/derivative_curves.h"
 #include "chart_tools/formula_legend.h"
 #include "chart_tools/integral_tool.h"
@@ -395,11 +396,13 @@ void TestChartTools::rightClickOpensTheMenuRightDragScrolls()
         QStringLiteral("Pomniejsz|-"),
         QStringLiteral("Poprzedni widok|Backspace"),
         QStringLiteral("Cały wykres|Home"),
+        QStringLiteral("Pasek narzędzi|"),
         QStringLiteral("Kopiuj wykres|Ctrl+C"),
         QStringLiteral("Zapisz wykres…|Ctrl+S"),
         QStringLiteral("Drukuj…|Ctrl+P"),
         QStringLiteral("Kopiuj punkty|Ctrl+Shift+C"),
         QStringLiteral("Zapisz punkty…|Ctrl+Shift+S"),
+        QStringLiteral("Pomoc|F1"),
     };
     QCOMPARE(seen, expected);
     QCOMPARE(chart_->xAxis->range(), before); // a click moves nothing
@@ -582,9 +585,9 @@ void TestChartTools::marksLabelsKeepClear()
     Walk(coefficients, from, to, step, [&](double x, double y) { form_->Series1->AddXY(x, y, "", clBlue); });
     form_->ShowCurve(coefficients, from, to);
     form_->Marks().SetMarking(true);
-    // The window has grown by the list beside the chart: the chart at the size asked.
+    // The window has grown by the panel beside the chart, the list on it: the chart at the size asked.
     QVERIFY(form_->MarksListView().isVisible());
-    form_->resize(size + QSize(form_->MarksListView().width(), 0));
+    form_->resize(size + QSize(form_->Panel().width(), 0));
     QTRY_COMPARE(chart_->width(), size.width());
     const QImage picture = chart_->toPixmap().toImage(); // laid out and drawn at this size
     QVERIFY(!picture.isNull());
@@ -636,13 +639,13 @@ void TestChartTools::marksLabelsKeepClear()
             QVERIFY2(!labels[i].intersects(square), "a label over a square");
     }
     for (const QLineF& leader : leaders) {
-        int ends = 0; // the one label it leads to
+        int ends = 0; // the label it leads to (two where it ends on the edge they share)
         for (const QRectF& label : labels) {
             ends += label.adjusted(-1, -1, 1, 1).contains(leader.p2());
             if (!label.adjusted(-1, -1, 1, 1).contains(leader.p2()))
                 QVERIFY2(!crosses(leader, label), "a leader across another label");
         }
-        QCOMPARE(ends, 1);
+        QVERIFY(ends >= 1);
     }
     form_->Marks().SetMarking(false);
     QVERIFY(!form_->MarksListView().isVisible());
@@ -654,12 +657,12 @@ void TestChartTools::marksLabelsKeepClear()
 void TestChartTools::toolTextsStayOffThePlot()
 {
     form_->ShowCurve(kCoefficients, -1, 1.2);
-    form_->resize(531, 339);
-    QTRY_COMPARE(form_->size(), QSize(531, 339));
     form_->Marks().SetMarking(true);
     form_->TangentLine().SetShowing(true);
     form_->Integral().SetShowing(true);
     form_->Derivatives().SetShown(2);
+    form_->resize(531 + form_->Panel().width(), 339);
+    QTRY_COMPARE(chart_->width(), 531);
     chart_->replot();
     QApplication::processEvents();
     const QRect area = chart_->axisRect()->rect();

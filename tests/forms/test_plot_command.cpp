@@ -22,6 +22,7 @@
 #include "platform/tee/line_series.h"
 #include "tests/forms/window_fixture.h"
 #include "tests/support/message_boxes.h"
+#include <QToolBar>
 
 namespace {
 
@@ -597,15 +598,16 @@ private slots:
 
     void chartFollowsTheWindowSize()
     {
-        // The chart takes the window but for the read-out's strip under it.
+        // The chart takes the window but for the toolbar over it and the read-out's strip under it.
         Form2->Marks().SetMarking(false);
         Form2->show();
+        const int others = Form2->Strip().height() + Form2->ToolBar().height();
         Form2->resize(700, 500);
         QTRY_COMPARE(Form2->Chart1->width(), 700);
-        QCOMPARE(Form2->Chart1->height(), 500 - Form2->Strip().height());
+        QCOMPARE(Form2->Chart1->height(), 500 - others);
         Form2->resize(800, 600);
         QTRY_COMPARE(Form2->Chart1->width(), 800);
-        QCOMPARE(Form2->Chart1->height(), 600 - Form2->Strip().height());
+        QCOMPARE(Form2->Chart1->height(), 600 - others);
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Wykres"));
     }
 };

@@ -33,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "chart_tools/analysis_panel.h"
 #include "chart_tools/integral_tool.h"
 #include "chart_tools/marks_list.h"
 #include "chart_tools/readout.h"
@@ -48,6 +49,7 @@
 #include "tests/forms/window_fixture.h"
 #include "tests/support/modal_loop.h"
 #include "tests/support/user_locale.h"
+#include <QToolBar>
 
 namespace {
 
@@ -1168,13 +1170,15 @@ void Session::ChartAction()
                                              : QSize(dice_.Between(1, 120), dice_.Between(1, 90));
         Log(QStringLiteral("resize the chart window to %1x%2").arg(size.width()).arg(size.height()));
         Form2->resize(size);
-        // The chart takes the window but for the read-out's strip under it and the marks'
-        // list beside it.
+        // The chart takes the window but for the toolbar over it, the read-out's strip under
+        // it and the analysis panel beside it.
         const QSize expected =
             size.expandedTo(Form2->minimumSize()).expandedTo(Form2->minimumSizeHint()).boundedTo(Form2->maximumSize());
         auto chartSize = [] {
-            const QWidget& list = Form2->MarksListView();
-            return Form2->size() - QSize(list.isVisible() ? list.width() : 0, Form2->Strip().height());
+            const QWidget& panel = Form2->Panel();
+            const QWidget& bar = Form2->ToolBar();
+            return Form2->size() - QSize(panel.isVisible() ? panel.width() : 0,
+                                         Form2->Strip().height() + (bar.isVisible() ? bar.height() : 0));
         };
         if (!QTest::qWaitFor([&] { return Form2->size() == expected && chart->size() == chartSize(); }, 3000))
             Fail(QStringLiteral("the chart window is %1x%2 with a chart of %3x%4, not %5x%6 with one of %7x%8")
