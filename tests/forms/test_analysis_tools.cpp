@@ -5,9 +5,12 @@
 #include "chart_tools/integral_tool.h"
 #include "chart_tools/readout.h"
 #include "chart_tools/readout_strip.h"
+#include "chart_tools/table_rows.h"
 #include "chart_tools/tangent_tool.h"
+#include "chart_tools/tools_help.h"
 #include "chart_tools/trace_tool.h"
 #include "chart_tools/value_panel.h"
+#include "chart_tools/value_table.h"
 #include "chart_tools/view_numbers.h"
 #include "core/derivatives.h"
 #include "core/exact_polynomial.h"
@@ -25,6 +28,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -85,6 +90,8 @@ private slots:
     void panelBesideThePlot();
     void toolBarNamesTheKeys();
     void tangentFollowsANewPlot();
+    void tableRowsAreThePanelsValues();
+    void helpNamesEveryKey();
     void everyToolFromTheMenuAndItsKey();
 
 private:
@@ -478,6 +485,48 @@ void TestAnalysisTools::tangentFollowsANewPlot()
     QVERIFY(x0 && *x0 >= 10 && *x0 <= 20);
     QVERIFY(form_->TangentLine().Line());
     QVERIFY2(form_->Readout().Text().contains(QStringLiteral("styczna: y = ")), qPrintable(form_->Readout().Text()));
+}
+
+// V shows the table on the panel; each row's values are, bit for bit, what the value
+// panel gives at that x.
+void TestAnalysisTools::tableRowsAreThePanelsValues()
+{
+    QTest::keyClick(chart_, Qt::Key_V);
+    QCOMPARE(form_->Panel().currentWidget(), &form_->Table().Widget());
+    QVERIFY(form_->Panel().isVisible());
+    const TableRows& rows = form_->Table().Rows();
+    QCOMPARE(rows.Size(), std::size_t{11}); // the plotted interval in ten steps
+    QWidget& panel = form_->Values().Panel();
+    for (std::size_t i = 0; i < rows.Size(); i += 3) {
+        chart_->setFocus(); // as Escape in the panel gives it back
+        QTest::keyClick(chart_, Qt::Key_W);
+        QCOMPARE(form_->Panel().currentWidget(), &form_->Values().Panel());
+        Type(FieldOf(panel, QStringLiteral("&x =")), Text(rows.x[i], U','));
+        const char* names[] = {"p(x) =", "p′(x) =", "p″(x) ="};
+        for (int order = 0; order < 3; ++order) {
+            const std::optional<double> inTable = rows.values[static_cast<std::size_t>(order)][i];
+            QVERIFY(inTable);
+            QVERIFY(Same(StrToFloat(FieldOf(panel, QString::fromUtf8(names[order]))->text().toStdString(), U','),
+                         *inTable));
+        }
+    }
+}
+
+// F1 in the chart window opens the chart's own help, which names every key of its menu.
+void TestAnalysisTools::helpNamesEveryKey()
+{
+    QTest::keyClick(chart_, Qt::Key_F1);
+    QDialog* help = form_->Help().Window();
+    QVERIFY(help && help->isVisible());
+    const QString text = form_->Help().Text()->toPlainText();
+    for (QAction* action : form_->ContextMenu()->actions())
+        if (!action->shortcut().isEmpty())
+            QVERIFY2(text.contains(action->shortcut().toString(QKeySequence::NativeText)),
+                     qPrintable(action->shortcut().toString(QKeySequence::NativeText)));
+    QVERIFY(!QRect(help->frameGeometry()).intersects(form_->frameGeometry()) ||
+            help->screen()->availableGeometry().width() <
+                help->frameGeometry().width() + form_->frameGeometry().width());
+    help->close();
 }
 
 void TestAnalysisTools::everyToolFromTheMenuAndItsKey()
