@@ -38,8 +38,11 @@ struct TableRows {
 // to spare; from here on it is an estimate, which is all a "zwiększ krok" needs.
 inline constexpr double kExactCount = 1e15;
 
-// The i-th abscissa: from + i·step, each rounded to a double once (not a running sum,
-// whose errors would pile up), and exactly "to" where it lies within the tolerance of it.
+// The i-th abscissa: the decimal from + i·step of their shortest texts, read as the
+// program reads a typed number (so "od" -3 by 0,6 gives the double of -1,2, as typing -1,2
+// into the value panel does); where those decimals do not fit 128-bit integers, from +
+// i·step in doubles, each rounded once (not a running sum, whose errors would pile up).
+// Exactly "to" where it lies within the tolerance of it.
 double RowAbscissa(const TableRequest& request, std::size_t i);
 // How many rows the request reaches: the i = 0, 1, … whose from + i·step is at most
 // to + step·1e-9, the tolerance that lets ten steps of a decimal step (0,1, whose

@@ -95,5 +95,14 @@ int main(int argc, char** argv)
     Form2->Integral().SetShowing(true);
     QCoreApplication::processEvents();
     ok &= Save(folder.filePath(QStringLiteral("analysis-cubic%1.png").arg(suffix)));
+
+    // The same with its table of values on the panel beside the plot.
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_V);
+    // The window grows by the panel as far as the screen lets it; the picture has the plot
+    // at its designed width whatever the screen.
+    Form2->resize(Form2->width() + kDesignedSize.width() - chart.width(), Form2->height());
+    QCoreApplication::processEvents();
+    ok &= Save(folder.filePath(QStringLiteral("table-cubic%1.png").arg(suffix)));
     return ok ? 0 : 1;
 }

@@ -154,8 +154,8 @@ void TestValueTable::defaultRowsAreThePlottedIntervalInTenSteps()
     QVERIFY(Same(rows.x.back(), kTo));
     for (std::size_t i = 0; i < rows.Size(); ++i) {
         const double x = rows.x[i];
-        if (i + 1 < rows.Size())
-            QVERIFY2(Same(x, kFrom + static_cast<double>(i) * 0.6), qPrintable(Text(x)));
+        // At the doubles of -3, -2,4, …: -1,2 is the double of -1.2, not -3 + 3 · 0.6.
+        QVERIFY2(Same(x, StrToFloat(std::to_string(-30 + 6 * static_cast<int>(i)) + "E-1", U'.')), qPrintable(Text(x)));
         QVERIFY2(Same(*rows.values[0][i], PolynomialValue(kCubic, x)), qPrintable(Text(x)));
         QVERIFY2(Same(*rows.values[1][i], DerivativeValue(kCubic, 1, x)), qPrintable(Text(x)));
         QVERIFY2(Same(*rows.values[2][i], DerivativeValue(kCubic, 2, x)), qPrintable(Text(x)));
@@ -180,32 +180,35 @@ void TestValueTable::typedBoundsAndStep_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("step");
-    QTest::addColumn<double>("fromValue");
-    QTest::addColumn<double>("stepValue");
+    // The rows' decimals: (fromUnits + i·stepUnits) · 10^exponent, read as a typed number.
+    QTest::addColumn<qlonglong>("fromUnits");
+    QTest::addColumn<qlonglong>("stepUnits");
+    QTest::addColumn<int>("exponent");
     QTest::addColumn<int>("rows");
     QTest::addColumn<double>("last");
     QTest::newRow("comma") << uint(U',') << "-1,5"
                            << "2"
-                           << "0,5" << -1.5 << 0.5 << 8 << 2.0;
+                           << "0,5" << -15LL << 5LL << -1 << 8 << 2.0;
     QTest::newRow("point") << uint(U'.') << "0.1"
                            << "1"
-                           << "0.1" << 0.1 << 0.1 << 10 << 1.0;
+                           << "0.1" << 1LL << 1LL << -1 << 10 << 1.0;
     QTest::newRow("hundredths, where a running sum drifts") << uint(U',') << "0"
                                                             << "100"
-                                                            << "0,01" << 0.0 << 0.01 << 10001 << 100.0;
+                                                            << "0,01" << 0LL << 1LL << -2 << 10001 << 100.0;
     QTest::newRow("a hair past do, which it becomes") << uint(U',') << "0,1"
                                                       << "0,7"
-                                                      << "0,2" << 0.1 << 0.2 << 4 << 0.7;
+                                                      << "0,2" << 1LL << 2LL << -1 << 4 << 0.7;
+    // 3 · 0.3 in doubles is 0.8999999999999999; the row is at 0,9, as typing it would be.
     QTest::newRow("a step past the end") << uint(U'.') << "0"
                                          << "1"
-                                         << "0.3" << 0.0 << 0.3 << 4 << 3 * 0.3;
+                                         << "0.3" << 0LL << 3LL << -1 << 4 << 0.9;
     QTest::newRow("one row") << uint(U',') << " 2,5 "
                              << "2,5"
-                             << "1E-3" << 2.5 << 1e-3 << 1 << 2.5;
+                             << "1E-3" << 2500LL << 1LL << -3 << 1 << 2.5;
     // Twice the step leaves the range, the sum does not.
     QTest::newRow("across the whole range") << uint(U'.') << "-1E308"
                                             << "1E308"
-                                            << "1E308" << -1e308 << 1e308 << 3 << 1e308;
+                                            << "1E308" << -1LL << 1LL << 308 << 3 << 1e308;
 }
 
 void TestValueTable::typedBoundsAndStep()
@@ -214,8 +217,9 @@ void TestValueTable::typedBoundsAndStep()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, step);
-    QFETCH(double, fromValue);
-    QFETCH(double, stepValue);
+    QFETCH(qlonglong, fromUnits);
+    QFETCH(qlonglong, stepUnits);
+    QFETCH(int, exponent);
     QFETCH(int, rows);
     QFETCH(double, last);
     SetDecimalSeparator(static_cast<char32_t>(separator));
@@ -226,10 +230,13 @@ void TestValueTable::typedBoundsAndStep()
     QCOMPARE(table_->RowCount(), rows);
     const TableRows& table = table_->Rows();
     for (std::size_t i = 0; i < table.Size(); ++i) {
-        const double x = i + 1 == table.Size() ? last : fromValue + static_cast<double>(i) * stepValue;
+        const std::string decimal =
+            std::to_string(fromUnits + static_cast<qlonglong>(i) * stepUnits) + "E" + std::to_string(exponent);
+        const double x = i + 1 == table.Size() ? last : StrToFloat(decimal, U'.');
         QVERIFY2(Same(table.x[i], x), qPrintable(Text(table.x[i]) + QStringLiteral(" at ") + QString::number(i)));
         QVERIFY(Same(table.values[0][i], WalkValue(kCubic, x)));
     }
+    const double fromValue = StrToFloat(std::to_string(fromUnits) + "E" + std::to_string(exponent), U'.');
     QCOMPARE(View()->model()->index(0, 0).data().toString(), Text(fromValue));
 }
 
@@ -258,8 +265,17 @@ void TestValueTable::aRequestForTooManyRowsIsCut()
              QStringLiteral("Pokazano pierwsze %1 z %2 wierszy; zwiększ krok.").arg(Grouped("100 000"), count));
     if (asked != 0)
         QCOMPARE(table_->Rows().asked, asked);
-    const double stepValue = StrToFloat(step.toStdString(), U',');
-    QVERIFY(Same(table_->Rows().x.back(), 99'999 * stepValue));
+    // The last row shown is the 99 999th step's decimal, read as typed.
+    const QString stepText = QString(step).replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::string mantissa = stepText.section(QLatin1Char('E'), 0, 0).toStdString();
+    const int exponent = stepText.contains(QLatin1Char('E')) ? stepText.section(QLatin1Char('E'), 1).toInt() : 0;
+    const std::size_t point = mantissa.find('.');
+    const int places = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    std::string digits = mantissa;
+    if (point != std::string::npos)
+        digits.erase(point, 1);
+    const std::string last = std::to_string(99'999 * std::stoll(digits)) + "E" + std::to_string(exponent - places);
+    QVERIFY(Same(table_->Rows().x.back(), StrToFloat(last, U'.')));
     // Exactly the most is no cut.
     Type(QStringLiteral("&do"), QStringLiteral("99999"));
     Type(QStringLiteral("&krok"), QStringLiteral("1"));
