@@ -17,6 +17,8 @@ public:
 
     // Its width, in pixels at 96 dpi: the fields, and four numbers in full a row of the table.
     static constexpr int kWidth = 420;
+    // The narrowest it goes where the screen has no room for both it and the plot.
+    static constexpr int kLeastWidth = 260;
 
 signals:
     void BackToChart();

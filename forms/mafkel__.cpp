@@ -40,6 +40,13 @@
 
 TForm2* Form2 = nullptr;
 
+namespace {
+
+// The narrowest plot the analysis panel leaves, where the screen is too small for both.
+constexpr int kLeastPlotWidth = 320;
+
+} // namespace
+
 TForm2::TForm2(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
@@ -186,6 +193,8 @@ void TForm2::ShowPanel(QWidget* page)
     const bool grow =
         !panel_->isVisible() && isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     const int before = width();
+    if (grow)
+        panel_->setFixedWidth(AnalysisPanel::kWidth);
     panel_->ShowPage(page);
     if (!grow)
         return;
@@ -193,6 +202,10 @@ void TForm2::ShowPanel(QWidget* page)
     if (const QScreen* shown = screen())
         wider = std::min(wider, shown->availableGeometry().right() - frameGeometry().left() -
                                     (frameGeometry().width() - width()) + 1);
+    // Where the screen has no room for the whole panel the panel gives some up, down to
+    // its least, before the plot goes narrower than it can be read at.
+    if (wider - before < panel_->width() && wider - panel_->width() < kLeastPlotWidth)
+        panel_->setFixedWidth(std::max(AnalysisPanel::kLeastWidth, wider - kLeastPlotWidth));
     wider = std::max(wider, width());
     grownBy_ = wider - before;
     resize(wider, height());

@@ -430,6 +430,17 @@ void TestAnalysisTools::panelBesideThePlot()
     QVERIFY(!panel.isVisible());
     QTRY_COMPARE(form_->width(), windowBefore);
     QCOMPARE(chart_->size(), chartBefore);
+
+    // Where the screen has no room to grow by the whole panel, the panel narrows before
+    // the plot gets too narrow to read.
+    form_->move(200, 0); // 600 pixels to the screen's edge
+    form_->resize(500, 400);
+    QTRY_COMPARE(form_->width(), 500);
+    QTest::keyClick(chart_, Qt::Key_W);
+    QTRY_VERIFY(form_->frameGeometry().right() <= form_->screen()->availableGeometry().right());
+    QVERIFY(panel.width() < AnalysisPanel::kWidth);
+    QVERIFY(panel.width() >= AnalysisPanel::kLeastWidth);
+    QVERIFY(chart_->width() >= 320 || panel.width() == AnalysisPanel::kLeastWidth);
 }
 
 // The tools on the toolbar, each button's tooltip naming its key; the menu hides the bar,
