@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QToolBar>
 
@@ -311,6 +312,12 @@ void TForm2::AskAndSaveTable()
 
 void TForm2::Print()
 {
+    // With no printer installed there is nothing to print on: the user is told so, rather
+    // than left with a dialog that prints nowhere (a PDF is what "Zapisz wykres" is for).
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        Application->MessageBox(texts::kNoPrinter, texts::kErrorCaption, MB_OK | MB_ICONERROR);
+        return;
+    }
     QPrinter printer;
     QPrintDialog dialog(&printer, Chart1);
     dialog.setWindowTitle(texts::kPrintTitle);

@@ -40,6 +40,7 @@ inline const QString kSavePictureTitle = QStringLiteral("Zapisz wykres");
 inline const QString kSavePointsTitle = QStringLiteral("Zapisz punkty");
 inline const QString kSaveTableTitle = QStringLiteral("Zapisz tabelę wartości");
 inline const QString kPrintTitle = QStringLiteral("Drukuj wykres");
+inline const QString kNoPrinter = QStringLiteral("Nie ma drukarki, na której można wydrukować wykres.");
 inline QString CannotSave(const QString& path, QString reason)
 {
     // The system's reasons may bring a full stop of their own ("Odmówiono dostępu."), and

@@ -73,8 +73,19 @@ void ApplyOpacity(QWidget* widget)
         widget->setWindowOpacity(value.toInt() / kFullOpacity);
 }
 
+// A window the form gives one size gets a frame without a sizing border and without the
+// maximise button: Windows gives every top-level window both unless it is told its size
+// is fixed, and the limits alone would leave a border that resizes nothing. (Other
+// window systems read the limits themselves and ignore the hint.)
+void ApplyFixedFrame(QWidget* widget)
+{
+    if (widget->isWindow() && widget->minimumSize() == widget->maximumSize())
+        widget->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
 void ApplyAll(QWidget* widget)
 {
+    ApplyFixedFrame(widget);
     ApplyBackground(widget);
     ApplyTextColour(widget);
     ApplyFontHeight(widget);

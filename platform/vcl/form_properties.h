@@ -21,7 +21,9 @@
 class QWidget;
 
 // Applies "color", "fontColor", "fontHeight" and "alphaBlendValue" to root and every
-// widget below it. Call right after setupUi. The rest of each font (family, weight,
+// widget below it, and gives a window whose minimum and maximum sizes are one a fixed
+// frame (no sizing border, no maximise button). Call right after setupUi, before the
+// window is shown. The rest of each font (family, weight,
 // italic) stays as the form file gives it.
 void ApplyFormProperties(QWidget* root);
 

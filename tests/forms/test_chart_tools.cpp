@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -92,6 +93,15 @@ bool ShowsTheLine(const QImage& image)
             blue += c.blue() > c.red() + 60 && c.blue() > c.green() + 60; // antialiased on a light face
         }
     return blue > 200;
+}
+
+// What printing opens on this machine, as RunWithModal names it: the print dialog where a
+// printer is installed, else the error box saying there is none.
+QString PrintOpens()
+{
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return QStringLiteral("QMessageBox:%1:%2").arg(texts::kErrorCaption, texts::kNoPrinter);
+    return QStringLiteral("QPrintDialog:");
 }
 
 // Runs work and returns the first modal window it opens (class, title and a box's
@@ -201,7 +211,7 @@ private slots:
     void saveFoldersByKind_data();
     void saveFoldersByKind();
     void saveDialogsStartInTheirFolders();
-    void printOpensThePrintDialog();
+    void printOpensThePrintDialogOrSaysThereIsNoPrinter();
     void pointsOut_data();
     void pointsOut();
     void failedSaveLeavesNoFile();
@@ -705,9 +715,11 @@ void TestChartTools::menuRunsEveryTool_data()
     QTest::newRow("copy points") << QStringLiteral("Kopiuj punkty") << QString();
     QTest::newRow("save picture") << QStringLiteral("Zapisz wykres…") << QStringLiteral("QFileDialog:Zapisz wykres");
     QTest::newRow("save points") << QStringLiteral("Zapisz punkty…") << QStringLiteral("QFileDialog:Zapisz punkty");
-#if !defined(_WIN32) // Windows' print dialog is the system's own: no Qt widget a test can see or close
-    QTest::newRow("print") << QStringLiteral("Drukuj…") << QStringLiteral("QPrintDialog:");
+    // Windows' print dialog is the system's own: no Qt widget a test can see or close.
+#if defined(_WIN32)
+    if (QPrinterInfo::availablePrinters().isEmpty())
 #endif
+        QTest::newRow("print") << QStringLiteral("Drukuj…") << PrintOpens();
 }
 
 void TestChartTools::menuRunsEveryTool()
@@ -918,14 +930,20 @@ void TestChartTools::saveDialogsStartInTheirFolders()
     RunSaveFolders() = SaveFolders(); // the folders above go with the test
 }
 
-void TestChartTools::printOpensThePrintDialog()
+void TestChartTools::printOpensThePrintDialogOrSaysThereIsNoPrinter()
 {
+    const bool printers = !QPrinterInfo::availablePrinters().isEmpty();
+    qInfo("%s", printers ? "printers installed: the print dialog" : "no printer installed: the error box");
 #if defined(_WIN32)
-    QSKIP("Windows' print dialog is the system's own: no Qt widget a test can see or close");
+    if (printers)
+        QSKIP("Windows' print dialog is the system's own: no Qt widget a test can see or close");
 #endif
     const QString seen = RunWithModal([&] { QTest::keyClick(chart_, Qt::Key_P, Qt::ControlModifier); },
                                       [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    QVERIFY2(seen.startsWith(QStringLiteral("QPrintDialog:")), qPrintable(seen));
+    if (printers)
+        QVERIFY2(seen.startsWith(PrintOpens()), qPrintable(seen));
+    else
+        QCOMPARE(seen, PrintOpens());
 }
 
 void TestChartTools::pointsOut_data()
