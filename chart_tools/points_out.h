@@ -11,7 +11,8 @@
 class QIODevice;
 class TLineSeries;
 
-// Every point, "x<tab>y" a line, shortest texts, in UTF-8.
+// Every point, "x<tab>y" a line, shortest texts, in UTF-8. Lines end as the system's
+// text does (kTextLineEnd): CR LF on Windows, for the files as for the clipboard.
 QByteArray PointsText(const TLineSeries& series);
 // The same as CSV with a header line, its field separator going with the decimal
 // separator; false when the device failed. progress, when given, hears every few hundred

@@ -149,7 +149,7 @@ TableRows MakeTableRows(const std::vector<double>& c, const TableRequest& reques
 }
 
 std::string TableText(const TableRows& rows, const std::vector<std::size_t>& which, char32_t separator, char field,
-                      std::string_view beyondRange)
+                      std::string_view beyondRange, std::string_view lineEnd)
 {
     const std::string separatorUtf8 = EncodeUtf8(separator);
     std::string text;
@@ -158,7 +158,7 @@ std::string TableText(const TableRows& rows, const std::vector<std::size_t>& whi
             text += field;
         text += name;
     }
-    text += '\n';
+    text += lineEnd;
     // Four numbers and their separators a line, most far shorter than the longest.
     text.reserve(text.size() + which.size() * 80);
     char number[kShortestRoom + 4];
@@ -171,7 +171,7 @@ std::string TableText(const TableRows& rows, const std::vector<std::size_t>& whi
             else
                 text += beyondRange;
         }
-        text += '\n';
+        text += lineEnd;
     }
     return text;
 }

@@ -1,6 +1,8 @@
 // The rows of the table of values, worked out without Qt: x = od + i·krok up to "do", and p, p′ and p″ at each.
 #pragma once
 
+#include "platform/tee/points_text.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -53,7 +55,8 @@ double RowsAsked(const TableRequest& request);
 TableRows MakeTableRows(const std::vector<double>& c, const TableRequest& request, std::size_t most = TableRows::kMost);
 
 // The header line (kTableColumns, field-separated) and then the rows named by
-// `which`, a line each ending in "\n", every number in the shortest text that reads back
-// to it with the decimal separator, and beyondRange where there is no value. UTF-8.
+// `which`, a line each ending in lineEnd (the system's, as the points' lines), every number
+// in the shortest text that reads back to it with the decimal separator, and beyondRange
+// where there is no value. UTF-8.
 std::string TableText(const TableRows& rows, const std::vector<std::size_t>& which, char32_t separator, char field,
-                      std::string_view beyondRange);
+                      std::string_view beyondRange, std::string_view lineEnd = kTextLineEnd);

@@ -12,3 +12,7 @@ set_source_files_properties(${rc_folder}/krzywnik.rc PROPERTIES
   INCLUDE_DIRECTORIES "${rc_folder};${PROJECT_BINARY_DIR}/resources"
   OBJECT_DEPENDS "${rc_folder}/krzywnik.manifest;${PROJECT_BINARY_DIR}/resources/krzywnik.ico")
 add_dependencies(krzywnik krzywnik_icons)
+
+# ld stamps the build's time into the PE header: without it two builds of one commit make
+# the same krzywnik.exe, and so the same zip and installer.
+target_link_options(krzywnik PRIVATE -Wl,--no-insert-timestamp)

@@ -4,6 +4,7 @@
 #include "platform/rtl/number_text.h"
 
 #include <algorithm>
+#include <cassert>
 #include <future>
 #include <string>
 #include <thread>
@@ -26,15 +27,21 @@ unsigned Workers()
 }
 
 void AppendPoints(std::string& out, const double* xs, const double* ys, std::size_t begin, std::size_t end,
-                  std::string_view separatorUtf8, char field)
+                  std::string_view separatorUtf8, char field, std::string_view lineEnd)
 {
-    // A line at a time into a buffer of its own: one append a point.
-    char line[2 * (kShortestRoom + 4) + 2];
+    // A line at a time into a buffer of its own: one append a point. The line end is one
+    // or two characters: its second is written only where there is one, no loop a point.
+    char line[2 * (kShortestRoom + 4) + 3];
+    const char endFirst = lineEnd.front();
+    const bool endSecond = lineEnd.size() > 1;
+    const char endLast = lineEnd.back();
     for (std::size_t i = begin; i < end; ++i) {
         char* at = WriteShortest(line, xs[i], separatorUtf8);
         *at++ = field;
         at = WriteShortest(at, ys[i], separatorUtf8);
-        *at++ = '\n';
+        *at++ = endFirst;
+        if (endSecond)
+            *at++ = endLast;
         out.append(line, at);
     }
 }
@@ -42,13 +49,15 @@ void AppendPoints(std::string& out, const double* xs, const double* ys, std::siz
 } // namespace
 
 bool WritePoints(const double* xs, const double* ys, std::size_t count, char32_t decimalSeparator, char field,
-                 std::string_view header, const std::function<bool(const char*, std::size_t)>& sink)
+                 std::string_view header, const std::function<bool(const char*, std::size_t)>& sink,
+                 std::string_view lineEnd)
 {
+    assert(!lineEnd.empty() && lineEnd.size() <= 2);
     const unsigned workers = Workers();
     const std::string separator = EncodeUtf8(decimalSeparator);
     if (!header.empty()) {
         std::string line(header);
-        line += '\n';
+        line += lineEnd;
         if (!sink(line.data(), line.size()))
             return false;
     }
@@ -58,7 +67,7 @@ bool WritePoints(const double* xs, const double* ys, std::size_t count, char32_t
             const std::size_t from = std::min(count, begin + w * kPointsPerPiece);
             const std::size_t to = std::min(count, from + kPointsPerPiece);
             pieces[w].clear();
-            AppendPoints(pieces[w], xs, ys, from, to, separator, field);
+            AppendPoints(pieces[w], xs, ys, from, to, separator, field, lineEnd);
         };
         std::vector<std::future<void>> helpers;
         for (unsigned w = 1; w < workers && begin + w * kPointsPerPiece < count; ++w)

@@ -1,4 +1,5 @@
 // The table of values: its rows after a plot and for typed bounds, its refusals, Ctrl+C, CSV and its key.
+#include "chart_tools/table_rows.h"
 #include "chart_tools/value_table.h"
 #include "core/derivatives.h"
 #include "core/sampling.h"
@@ -58,6 +59,9 @@ bool Same(const std::optional<double>& a, const std::optional<double>& b)
     return a.has_value() == b.has_value() && (!a || Same(*a, *b));
 }
 
+// The line end the table's copies and files have: the system's.
+const QString kEnd = QString::fromLatin1(kTextLineEnd.data(), static_cast<qsizetype>(kTextLineEnd.size()));
+
 // A no-break space between each three digits, as the table counts rows.
 QString Grouped(const char* digits)
 {
@@ -83,6 +87,8 @@ private slots:
     void ctrlCCopiesTheTableOrTheSelectedRows();
     void csvWithEachSeparator_data();
     void csvWithEachSeparator();
+    void textWithEitherLineEnd_data();
+    void textWithEitherLineEnd();
     void keyVAsksForTheTableAndSaveAsksForAFile();
     void screenReadersReadTheCells();
 
@@ -340,7 +346,7 @@ void TestValueTable::valuesBeyondTheRangeAreSaid()
     curve_->Set(seventh, 1e40, 1e200);
     Type(QStringLiteral("&krok"), QStringLiteral("1E200"));
     QCOMPARE(table_->RowCount(), 2);
-    const QStringList lines = table_->Text().split(QLatin1Char('\n'));
+    const QStringList lines = table_->Text().split(kEnd);
     QCOMPARE(lines.value(1), QStringList({QStringLiteral("1E40"), Text(1e280), Text(DerivativeValue(seventh, 1, 1e40)),
                                           Text(DerivativeValue(seventh, 2, 1e40))})
                                  .join(QLatin1Char('\t')));
@@ -363,7 +369,7 @@ void TestValueTable::ctrlCCopiesTheTableOrTheSelectedRows()
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     const QString all = QApplication::clipboard()->text();
     QCOMPARE(all, table_->Text());
-    QStringList lines = all.split(QLatin1Char('\n'));
+    QStringList lines = all.split(kEnd);
     QCOMPARE(lines.size(), 13); // the header, 11 rows and the end of the last
     QCOMPARE(lines[0], header);
     QCOMPARE(lines[1], QStringLiteral("-3\t-14\t23\t-18"));
@@ -376,8 +382,7 @@ void TestValueTable::ctrlCCopiesTheTableOrTheSelectedRows()
     view.selectionModel()->select(view.model()->index(7, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     view.selectionModel()->select(view.model()->index(5, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(),
-             header + QStringLiteral("\n0\t1\t-4\t0\n") + line(7) + QLatin1Char('\n'));
+    QCOMPARE(QApplication::clipboard()->text(), header + kEnd + QStringLiteral("0\t1\t-4\t0") + kEnd + line(7) + kEnd);
 }
 
 void TestValueTable::csvWithEachSeparator_data()
@@ -402,8 +407,8 @@ void TestValueTable::csvWithEachSeparator()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(table_->WriteCsv(file));
     const QByteArray bytes = file.data();
-    QVERIFY(bytes.startsWith(header.toUtf8() + '\n'));
-    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    QVERIFY(bytes.startsWith((header + kEnd).toUtf8()));
+    const QStringList lines = QString::fromUtf8(bytes).split(kEnd);
     QCOMPARE(lines.size(), 13);
     QCOMPARE(lines[2], second.arg(Text(*rows.values[0][1]), Text(*rows.values[1][1]), Text(*rows.values[2][1])));
     QCOMPARE(lines[12], QString());
@@ -411,6 +416,30 @@ void TestValueTable::csvWithEachSeparator()
     QBuffer closed;
     QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
     QVERIFY(!table_->WriteCsv(closed));
+}
+
+void TestValueTable::textWithEitherLineEnd_data()
+{
+    QTest::addColumn<QString>("lineEnd");
+    QTest::newRow("LF, as elsewhere") << QStringLiteral("\n");
+    QTest::newRow("CR LF, as on Windows") << QStringLiteral("\r\n");
+}
+
+void TestValueTable::textWithEitherLineEnd()
+{
+    QFETCH(QString, lineEnd);
+    TableRows rows;
+    rows.x = {-0.5, 2};
+    rows.values[0] = {0.25, std::nullopt};
+    rows.values[1] = {-1.0 / 3, 1e300};
+    rows.values[2] = {0, 4.9406564584124654e-324};
+    const std::string end = lineEnd.toStdString();
+    auto text = [](double value) { return QString::fromStdString(ShortestToStr(value, U',')); };
+    // Rows in the order asked, each ended, and no other line end anywhere.
+    QCOMPARE(QString::fromStdString(TableText(rows, {1, 0}, U',', ';', "brak", end)),
+             QStringLiteral("x;p(x);p′(x);p″(x)") + lineEnd + QStringLiteral("2;brak;") + text(1e300) + ';' +
+                 text(4.9406564584124654e-324) + lineEnd + QStringLiteral("-0,5;0,25;") + text(-1.0 / 3) +
+                 QStringLiteral(";0") + lineEnd);
 }
 
 void TestValueTable::keyVAsksForTheTableAndSaveAsksForAFile()

@@ -19,6 +19,7 @@
 #include "platform/tee/chart.h"
 #include "platform/tee/decimal_rounding.h"
 #include "platform/tee/point_store.h"
+#include "platform/tee/points_text.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/decimal_separator.h"
 
@@ -214,6 +215,8 @@ private slots:
     void printOpensThePrintDialogOrSaysThereIsNoPrinter();
     void pointsOut_data();
     void pointsOut();
+    void pointsWithEitherLineEnd_data();
+    void pointsWithEitherLineEnd();
     void failedSaveLeavesNoFile();
     void cannotSaveEndsInOneFullStop_data();
     void cannotSaveEndsInOneFullStop();
@@ -965,9 +968,13 @@ void TestChartTools::pointsOut()
     series.AddXY(6, -1.0 / 3, "", clBlue);
     series.AddXY(7, 4.9406564584124654e-324, "", clBlue);
 
+    // The system's line end, CR LF on Windows, LF elsewhere, after every line and nowhere else.
+    const QString end = QString::fromLatin1(kTextLineEnd.data(), static_cast<qsizetype>(kTextLineEnd.size()));
     auto check = [&](const QString& text, const QString& between, bool header) {
-        QStringList lines = text.split(QLatin1Char('\n'));
+        QStringList lines = text.split(end);
         QCOMPARE(lines.takeLast(), QString()); // every line ends
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')), qPrintable(line));
         if (header)
             QCOMPARE(lines.takeFirst(), QStringLiteral("x") + between + QStringLiteral("y"));
         QCOMPARE(lines.size(), series.Count());
@@ -989,6 +996,36 @@ void TestChartTools::pointsOut()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     check(QString::fromUtf8(file.readAll()), field, true);
+}
+
+void TestChartTools::pointsWithEitherLineEnd_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("LF, no header") << QByteArray("\n") << QByteArray() << QByteArray("-0,5;2\n1E300;0\n");
+    QTest::newRow("LF, a header") << QByteArray("\n") << QByteArray("x;y") << QByteArray("x;y\n-0,5;2\n1E300;0\n");
+    QTest::newRow("CR LF, no header") << QByteArray("\r\n") << QByteArray() << QByteArray("-0,5;2\r\n1E300;0\r\n");
+    QTest::newRow("CR LF, a header") << QByteArray("\r\n") << QByteArray("x;y")
+                                     << QByteArray("x;y\r\n-0,5;2\r\n1E300;0\r\n");
+}
+
+void TestChartTools::pointsWithEitherLineEnd()
+{
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, expected);
+    const double xs[] = {-0.5, 1e300};
+    const double ys[] = {2, 0};
+    QByteArray text;
+    QVERIFY(WritePoints(
+        xs, ys, 2, U',', ';', std::string_view(header.constData(), header.size()),
+        [&text](const char* data, std::size_t size) {
+            text.append(data, static_cast<qsizetype>(size));
+            return true;
+        },
+        std::string_view(lineEnd.constData(), lineEnd.size())));
+    QCOMPARE(text, expected);
 }
 
 void TestChartTools::failedSaveLeavesNoFile()

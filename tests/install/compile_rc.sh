@@ -62,4 +62,7 @@ has 'VALUE "ProductName", L?"Krzywnik"$'
 has 'VALUE "CompanyName", L?"[^"]+"$'
 has 'VALUE "FileDescription", L?"[^"]+"$'
 has 'VALUE "Translation", 0x415, 1250$'
+# The program is free software under the GPL, as LICENSE says, and the file says so too.
+has 'VALUE "LegalCopyright", L?"Copyright .+ Licencja GNU GPL v3 lub p.+niejsza"$'
+! grep -q 'darmowy' "$out/krzywnik.decompiled.rc" || fail "the version still calls the program merely free of charge"
 echo "windows_resources: krzywnik.rc compiles to $out/krzywnik.coff with its icon, manifest and version"
