@@ -519,28 +519,29 @@ int SturmChain::Variations(const Dyadic& x) const
     return Count(x);
 }
 
-std::optional<double> RoundToDouble(const Integer& num, const Integer& den, long exp2)
+std::optional<double> RoundToDouble(const Integer& num, const Integer& den, std::int64_t exp2)
 {
     if (num == 0)
         return 0.0;
     const bool negative = num < 0;
     const Integer n = abs(num);
-    const long bn = static_cast<long>(msb(n)) + 1;
-    const long bd = static_cast<long>(msb(den)) + 1;
+    // Bit counts and exponents in 64 bits: msb() gives a size_t, wider than a Windows long.
+    const std::int64_t bn = static_cast<std::int64_t>(msb(n)) + 1;
+    const std::int64_t bd = static_cast<std::int64_t>(msb(den)) + 1;
     // q = floor(n 2^k / den) has 55 or 56 bits: two or three beyond the 53 kept.
-    const long k = 55 + bd - bn;
+    const std::int64_t k = 55 + bd - bn;
     Integer q;
     Integer r;
     if (k >= 0)
         divide_qr(Integer(n << k), den, q, r);
     else
         divide_qr(n, Integer(den << -k), q, r);
-    const long bq = static_cast<long>(msb(q)) + 1;
-    const long leading = bq - 1 + exp2 - k; // 2^leading <= value < 2^(leading + 1)
+    const std::int64_t bq = static_cast<std::int64_t>(msb(q)) + 1;
+    const std::int64_t leading = bq - 1 + exp2 - k; // 2^leading <= value < 2^(leading + 1)
     if (leading > DBL_MAX_EXP - 1)
         return std::nullopt;
-    const long ulp = std::max(leading - (DBL_MANT_DIG - 1), long{DBL_MIN_EXP - DBL_MANT_DIG});
-    const long drop = ulp - (exp2 - k); // bits of q below the last place kept
+    const std::int64_t ulp = std::max(leading - (DBL_MANT_DIG - 1), std::int64_t{DBL_MIN_EXP - DBL_MANT_DIG});
+    const std::int64_t drop = ulp - (exp2 - k); // bits of q below the last place kept
     std::uint64_t kept = 0;
     if (drop <= bq) {
         const Integer whole = q >> drop;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,6 @@ private:
 // num / den * 2^exp2 (den > 0) rounded once to the nearest double, ties to even; nullopt
 // where that is beyond the double range. Zero is +0; a negative value that rounds to zero
 // is -0.
-std::optional<double> RoundToDouble(const Integer& num, const Integer& den, long exp2);
+std::optional<double> RoundToDouble(const Integer& num, const Integer& den, std::int64_t exp2);
 
 } // namespace exact

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -25,7 +26,7 @@ bool AllFinite(const std::vector<double>& c)
 // The integral from a to b as n * 2^e / 840.
 struct Scaled {
     Integer n;
-    long e = 0;
+    std::int64_t e = 0;
 };
 
 Scaled IntegralScaled(const std::vector<double>& c, double a, double b)
@@ -39,21 +40,22 @@ Scaled IntegralScaled(const std::vector<double>& c, double a, double b)
     const Integer ia = da.m == 0 ? Integer(0) : Integer(da.m << (da.e - e));
     const Integer ib = db.m == 0 ? Integer(0) : Integer(db.m << (db.e - e));
     const int n = static_cast<int>(c.size()) - 1;
-    std::vector<std::pair<Integer, long>> terms;
+    std::vector<std::pair<Integer, std::int64_t>> terms;
     Integer pa = ia;
     Integer pb = ib;
     for (int k = 0; k <= n; ++k) { // c[n - k] x^k integrates to c (b^(k+1) - a^(k+1)) / (k+1)
         const double coefficient = c[n - k];
         if (coefficient != 0) {
             const Dyadic dc = exact::DyadicOf(coefficient);
-            terms.emplace_back(dc.m * (kDenominator / (k + 1)) * (pb - pa), long{dc.e} + long{e} * (k + 1));
+            terms.emplace_back(dc.m * (kDenominator / (k + 1)) * (pb - pa),
+                               std::int64_t{dc.e} + std::int64_t{e} * (k + 1));
         }
         pa *= ia;
         pb *= ib;
     }
     if (terms.empty())
         return {};
-    long lowest = terms.front().second;
+    std::int64_t lowest = terms.front().second;
     for (const auto& term : terms)
         lowest = std::min(lowest, term.second);
     Scaled sum{0, lowest};
@@ -104,7 +106,7 @@ std::optional<double> AbsoluteIntegral(const std::vector<double>& c, double a, d
     }
     if (pieces.empty())
         return 0.0;
-    long lowest = pieces.front().e;
+    std::int64_t lowest = pieces.front().e;
     for (const Scaled& piece : pieces)
         lowest = std::min(lowest, piece.e);
     Integer sum = 0;

@@ -30,6 +30,8 @@ double PhysicalMemoryBytes()
     status.dwLength = sizeof(status);
     return GlobalMemoryStatusEx(&status) ? static_cast<double>(status.ullTotalPhys) : 0;
 #else
+    // sysconf's own type, 32 bits on some systems, where 4 GiB overflows it: the bytes are
+    // multiplied out in double, exact below 2^53.
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long size = sysconf(_SC_PAGESIZE);
     return pages > 0 && size > 0 ? static_cast<double>(pages) * static_cast<double>(size) : 0;

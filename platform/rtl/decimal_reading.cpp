@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/rtl/big_natural.h"
@@ -55,7 +56,7 @@ int BitLength(UInt128 x)
     return 64 - std::countl_zero(static_cast<std::uint64_t>(x));
 }
 
-long FloorDivide(long a, long b)
+constexpr std::int64_t FloorDivide(std::int64_t a, std::int64_t b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
@@ -65,15 +66,30 @@ long FloorDivide(long a, long b)
 // near the value, or a midpoint between two) is a multiple of 2^k for the k below, and so
 // of 10^k when k < 0, or an integer: a digit past that place cannot cross one. The digits
 // beyond it count only as "something more", below any distance that matters.
-int DigitsThatDecide(int order)
+constexpr int DigitsThatDecide(int order)
 {
     // floor(log2 |value|) is no less than order * log2(10), less a margin for the rounding
-    // of the constant.
-    const long lowBinary = FloorDivide(static_cast<long>(order) * 3321928L, 1000000L) - 2;
-    const long finestBoundary = std::max(lowBinary - kSignificandBits, static_cast<long>(kLowestBit) - 1);
-    const long lastPlace = std::min(finestBoundary, 0L);
+    // of the constant. The product reaches 1.6 * 10^10 at the ends of the range: 64 bits,
+    // whatever the width of long (32 bits on Windows).
+    const std::int64_t lowBinary = FloorDivide(std::int64_t{order} * 3321928, 1000000) - 2;
+    const std::int64_t finestBoundary = std::max(lowBinary - kSignificandBits, std::int64_t{kLowestBit} - 1);
+    const std::int64_t lastPlace = std::min(finestBoundary, std::int64_t{0});
     return static_cast<int>(order - lastPlace + 2);
 }
+
+// Every order the reading meets asks for at least one digit and none past the finest
+// place of the format. Evaluated by the compiler for each target, so that an integer that
+// overflows there (a constant expression may not) stops the build.
+constexpr bool DecidingDigitsFitEveryOrder()
+{
+    for (int order = kOrderBelowRange + 1; order < kOrderBeyondRange; ++order) {
+        const int digits = DigitsThatDecide(order);
+        if (digits < 1 || order - digits + 1 < kLowestBit - 2)
+            return false;
+    }
+    return true;
+}
+static_assert(DecidingDigitsFitEveryOrder());
 
 // The whole and the fraction digits read as one run.
 class DigitRun {
@@ -201,7 +217,8 @@ std::optional<SoftExtended> RoundToExtended(const DecimalText& decimal)
         return Zero(decimal.negative);
 
     // |value| lies in [10^order, 10^(order + 1)).
-    const long order = static_cast<long>(run.WholeSize()) - 1 - static_cast<long>(first) + decimal.exponent;
+    const std::int64_t order =
+        static_cast<std::int64_t>(run.WholeSize()) - 1 - static_cast<std::int64_t>(first) + decimal.exponent;
     if (order >= kOrderBeyondRange)
         return std::nullopt;
     if (order <= kOrderBelowRange)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -186,8 +187,8 @@ int DecimalExponent(double magnitude)
 namespace {
 // The general format writes a number without an exponent from 0.0001 up to below 10^15,
 // that is while 0.d1d2... * 10^e has e in this range.
-constexpr long kPlainFrom = -3;
-constexpr long kPlainTo = 15;
+constexpr std::int64_t kPlainFrom = -3;
+constexpr std::int64_t kPlainTo = 15;
 
 // A double needs at most 17 significant digits to be told from its neighbours; the
 // display shows 15.
@@ -196,6 +197,9 @@ constexpr int kShownDigits = 15;
 } // namespace
 
 namespace {
+
+// "-2147483648": an exponent as long as an int's.
+constexpr std::ptrdiff_t kLongestInt = 11;
 
 // Lays the decimal out at at, which has room for the digits, 24 bytes more and the
 // separator, and returns the end. The digits hold no trailing zeros and are not "0".
@@ -207,7 +211,8 @@ char* WriteDecimal(char* at, bool negative, std::string_view digits, int exponen
     };
     if (negative)
         *at++ = '-';
-    const long e = static_cast<long>(exponent) + 1; // the value as 0.d1d2... * 10^e
+    // The value as 0.d1d2... * 10^e, which for INT_MAX is beyond an int (and a 32-bit long).
+    const std::int64_t e = std::int64_t{exponent} + 1;
     if (e >= kPlainFrom && e <= kPlainTo) {
         if (e > 0) {
             const std::size_t whole = static_cast<std::size_t>(e);
@@ -234,7 +239,7 @@ char* WriteDecimal(char* at, bool negative, std::string_view digits, int exponen
             put(digits.substr(1));
         }
         *at++ = 'E';
-        at = std::to_chars(at, at + 8, exponent).ptr;
+        at = std::to_chars(at, at + kLongestInt, exponent).ptr;
     }
     return at;
 }

@@ -5,15 +5,19 @@
 #include <bit>
 #include <cfloat>
 #include <charconv>
+#include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "platform/rtl/decimal_reading.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_text.h"
 
@@ -113,6 +117,115 @@ TEST(StrToFloat, ReadsTheNumberSyntax)
         }
         case Outcome::ConvertError: EXPECT_THROW(StrToFloat(c.text, c.separator), EConvertError); break;
         case Outcome::Overflow: EXPECT_THROW(StrToFloat(c.text, c.separator), EOverflow); break;
+        }
+    }
+}
+
+std::string Repeat(std::string_view piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// A text of thousands of characters, by its parts, and what it reads as: the double, and
+// the extended value before it (significand * 2^exponent, or a significand of 0 for zero).
+struct LongText {
+    const char* what;
+    bool negative;
+    std::string whole;
+    std::string fraction;
+    int exponent;
+    Outcome outcome;
+    double value;
+    std::uint64_t significand;
+    int binaryExponent;
+};
+
+// 1 + 2^-53 + 2^-64 exactly: halfway between two extended numbers, the lower one even.
+constexpr const char* kExtendedTie = "0000000000000001110765125711399292640635394491255283355712890625";
+
+// Each value as Python's fractions give it: the decimal's exact value rounded to 64 bits
+// (to nearest, ties to even, subnormals down to 2^-16445), and that rounded to 53 bits.
+std::vector<LongText> LongTexts()
+{
+    return {
+        // Leading zeros (the whole part's zero among them) put the first digit at
+        // 10^-650 and below, where the order times log2(10) in millionths needs more
+        // than 32 bits.
+        {"650 leading zeros", false, "0", Repeat("0", 649) + "1", 0, Outcome::Value, 0, 0xd6c8895de0dcd66e, -2223},
+        {"4,950 leading zeros: 3 * 2^-16445", false, "0", Repeat("0", 4949) + "1", 0, Outcome::Value, 0,
+         0xc000000000000000, -16507},
+        {"4,951 leading zeros, 4,953 characters: below half the smallest subnormal", false, "0",
+         Repeat("0", 4950) + "1", 0, Outcome::Value, 0, 0, 0},
+        {"4,951 leading zeros, negative", true, "0", Repeat("0", 4950) + "1", 0, Outcome::Value, -0.0, 0, 0},
+        {"20,000 leading zeros", false, "0", Repeat("0", 19999) + "1", 0, Outcome::Value, 0, 0, 0},
+        {"4,951 leading zeros and E4951", false, "0", Repeat("0", 4950) + "15", 4951, Outcome::Value, 1.5,
+         0xc000000000000000, -63},
+        {"5,000 leading zeros in the whole part", false, Repeat("0", 5000) + "1", "", 0, Outcome::Value, 1,
+         0x8000000000000000, -63},
+        {"4,000 leading zeros and E4002", false, "0", Repeat("0", 4000) + "25", 4002, Outcome::Value, 25,
+         0xc800000000000000, -59},
+        // Long digit runs.
+        {"5,000 digits before the separator: beyond the extended range", false, Repeat("1234567890", 500), "", 0,
+         Outcome::ConvertError, 0, 0, 0},
+        {"4,932 nines: in the extended range, beyond the double's", false, Repeat("9", 4932), "", 0, Outcome::Overflow,
+         0, 0xd72cb2a95c7ef6cd, 16320},
+        {"5,000 digits after the separator", false, "0", Repeat("1234567890", 500), 0, Outcome::Value,
+         0x1.f9add3746f65fp-4, 0xfcd6e9ba37b2f8e2, -67},
+        {"5,000 digits on each side and E-4999", false, Repeat("1", 5000), Repeat("1234567890", 500), -4999,
+         Outcome::Value, 0x1.1c71c71c71c72p+0, 0x8e38e38e38e38e39, -63},
+        {"4,000 digits and E-4000", false, Repeat("1234567890", 400), "", -4000, Outcome::Value, 0x1.f9add3746f65fp-4,
+         0xfcd6e9ba37b2f8e2, -67},
+        {"4,000 nines and E-4000: 1 - 10^-4000", false, Repeat("9", 4000), "", -4000, Outcome::Value, 1,
+         0x8000000000000000, -63},
+        // A tie of the extended rounding and then of the double's, both to even; a 1 after
+        // 5,000 zeros takes both up.
+        {"the extended tie", false, "1", kExtendedTie, 0, Outcome::Value, 1, 0x8000000000000400, -63},
+        {"the extended tie and a 1 after 5,000 zeros", false, "1", kExtendedTie + Repeat("0", 5000) + "1", 0,
+         Outcome::Value, 0x1.0000000000001p+0, 0x8000000000000401, -63},
+        // Exponents near the ends of the extended range.
+        {"1E4931", false, "1", "", 4931, Outcome::Overflow, 0, 0xac23c22116cbf8a4, 16317},
+        {"the largest extended number", false, "1", "18973149535723176502", 4932, Outcome::Overflow, 0,
+         0xffffffffffffffff, 16320},
+        {"1,2E4932", false, "1", "2", 4932, Outcome::ConvertError, 0, 0, 0},
+        {"1E-4950", false, "1", "", -4950, Outcome::Value, 0, 0xc000000000000000, -16507},
+        {"1,9E-4951: up to the smallest subnormal", false, "1", "9", -4951, Outcome::Value, 0, 0x8000000000000000,
+         -16508},
+        {"1,8E-4951: below half of it", false, "1", "8", -4951, Outcome::Value, 0, 0, 0},
+    };
+}
+
+TEST(StrToFloat, ReadsLongTexts)
+{
+    for (const LongText& c : LongTexts()) {
+        SCOPED_TRACE(c.what);
+        const std::optional<SoftExtended> extended = RoundToExtended({c.negative, c.whole, c.fraction, c.exponent});
+        ASSERT_EQ(extended.has_value(), c.outcome != Outcome::ConvertError);
+        if (extended) {
+            EXPECT_EQ(extended->negative, c.negative);
+            EXPECT_EQ(extended->significand, c.significand);
+            if (c.significand != 0) {
+                EXPECT_EQ(extended->exponent, c.binaryExponent);
+            }
+        }
+        for (char32_t separator : {U',', U'.', kArabicSeparator}) {
+            std::string text = (c.negative ? "-" : "") + c.whole + EncodeUtf8(separator) + c.fraction;
+            if (c.exponent != 0)
+                text += "E" + std::to_string(c.exponent);
+            SCOPED_TRACE("separator U+" + std::to_string(separator) + ", " + std::to_string(text.size()) +
+                         " characters");
+            switch (c.outcome) {
+            case Outcome::Value: {
+                const double v = StrToFloat(text, separator);
+                EXPECT_EQ(v, c.value);
+                EXPECT_EQ(std::signbit(v), std::signbit(c.value));
+                break;
+            }
+            case Outcome::ConvertError: EXPECT_THROW(StrToFloat(text, separator), EConvertError); break;
+            case Outcome::Overflow: EXPECT_THROW(StrToFloat(text, separator), EOverflow); break;
+            }
         }
     }
 }
@@ -241,6 +354,9 @@ TEST(DecimalToStr, LaysOutDigitsLikeTheGeneralFormat)
     EXPECT_EQ(DecimalToStr(false, "15", 307, U'.'), "1.5E307");
     EXPECT_EQ(DecimalToStr(true, "000", 4, U','), "0");
     EXPECT_EQ(DecimalToStr(false, "", 4, U','), "0");
+    // Exponents at the ends of an int: for INT_MAX the e of 0.d1d2... * 10^e is beyond one.
+    EXPECT_EQ(DecimalToStr(false, "15", INT_MAX, U','), "1,5E2147483647");
+    EXPECT_EQ(DecimalToStr(true, "15", INT_MIN, U','), "-1,5E-2147483648");
 }
 
 // Texts the program writes read back as the same or the nearest 15-digit value.

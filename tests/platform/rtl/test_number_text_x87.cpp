@@ -1,31 +1,48 @@
-// Number text against the x87: every text reads to the value that glibc's reading into the
-// 80-bit long double gives, and stores to the same double or fails the same way. Where
-// long double is some other format there is no reference, and the test says so.
+// Number text against the x87's 80-bit format, on tables of texts and on random ones.
+// Every text reads to the decimal's exact value rounded once to the extended format (worked
+// out here in big integers), and stores to that value's double or fails the same way; where
+// glibc is there, its reading into the x87's long double agrees too. Where long double is
+// some other format the texts on its boundaries cannot be made, and the test says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <boost/multiprecision/cpp_int.hpp>
 
 #include "platform/rtl/decimal_reading.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_text.h"
 
-#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
-#define KRZYWNIK_X87_REFERENCE 1
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#define KRZYWNIK_X87_FORMAT 1
+#else
+#define KRZYWNIK_X87_FORMAT 0
+#endif
+// glibc's strtold reads into the x87 format correctly rounded. MinGW-w64's does not (just
+// below the midpoint between 2 - 2^-63 and 2 it gives a value 2^63 times too small), so on
+// Windows, where a long has 32 bits, the exact reading alone is the reference.
+#if KRZYWNIK_X87_FORMAT && defined(__GLIBC__)
+#define KRZYWNIK_X87_READER 1
 #include <locale.h>
 #else
-#define KRZYWNIK_X87_REFERENCE 0
+#define KRZYWNIK_X87_READER 0
 #endif
 
 namespace {
 
-#if KRZYWNIK_X87_REFERENCE
+#if KRZYWNIK_X87_FORMAT
+
+using boost::multiprecision::cpp_int;
 
 // A number's parts, from which both its text in the program's syntax and the plain text
 // the C library reads are written.
@@ -36,6 +53,115 @@ struct Number {
     int exponent = 0;
 };
 
+// n / d rounded to nearest, ties to even, to bits significant bits on a grid no finer than
+// 2^lowest: the integer k of k * 2^unit, and unit.
+std::pair<cpp_int, int> RoundQuotient(const cpp_int& n, const cpp_int& d, int bits, int lowest)
+{
+    // q = floor(n * 2^s / d) has bits + 2 or bits + 3 bits: room for the rounding bit and
+    // one more below the last kept, whatever the unit.
+    const int s = bits + 2 - (static_cast<int>(msb(n)) - static_cast<int>(msb(d)));
+    cpp_int q;
+    cpp_int r;
+    if (s >= 0)
+        divide_qr(cpp_int(n << s), d, q, r);
+    else
+        divide_qr(n, cpp_int(d << -s), q, r);
+    const int top = static_cast<int>(msb(q)) - s; // 2^top <= n / d < 2^(top + 1)
+    const int unit = std::max(top - bits + 1, lowest);
+    const int drop = unit + s;
+    cpp_int kept = q >> drop;
+    const cpp_int rest = q - (kept << drop);
+    const cpp_int half = cpp_int(1) << (drop - 1);
+    if (rest > half || (rest == half && (r != 0 || bit_test(kept, 0))))
+        ++kept;
+    return {kept, unit};
+}
+
+// The decimal's exact value rounded to the extended format (64 bits, subnormals down to
+// 2^-16445), or nothing beyond its largest number.
+std::optional<SoftExtended> ExactExtended(const Number& n)
+{
+    // The digits as one integer, eighteen at a time (a one-limb factor multiplies fastest).
+    const std::string digits = n.whole + n.fraction;
+    cpp_int m = 0;
+    for (std::size_t i = 0; i < digits.size();) {
+        std::uint64_t chunk = 0;
+        std::uint64_t scale = 1;
+        for (const std::size_t end = std::min(digits.size(), i + 18); i < end; ++i) {
+            chunk = chunk * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+            scale *= 10;
+        }
+        m *= scale;
+        m += chunk;
+    }
+    SoftExtended v;
+    v.negative = n.negative;
+    if (m == 0)
+        return v;
+    // m * 10^e = m * 5^e * 2^e: the power of two goes into the grid's bounds.
+    const int e = n.exponent - static_cast<int>(n.fraction.size());
+    const cpp_int fives = boost::multiprecision::pow(cpp_int(5), static_cast<unsigned>(std::abs(e)));
+    auto [kept, unit] = e >= 0 ? RoundQuotient(m * fives, 1, 64, -16445 - e) : RoundQuotient(m, fives, 64, -16445 - e);
+    unit += e;
+    if (kept == 0)
+        return v;
+    if (msb(kept) == 64) { // rounded up into the next binade
+        kept >>= 1;
+        ++unit;
+    }
+    const int length = static_cast<int>(msb(kept)) + 1;
+    if (length - 1 + unit > 16383)
+        return std::nullopt;
+    v.significand = static_cast<std::uint64_t>(kept << (64 - length));
+    v.exponent = unit - (64 - length);
+    return v;
+}
+
+// What the reading gives: the stored double, or which error.
+struct Result {
+    enum Kind { Value, ConvertError, Overflow } kind = Value;
+    double value = 0;
+    bool operator==(const Result&) const = default;
+};
+
+// The extended value stored as a double: rounded again, to 53 bits on the double's grid.
+Result Stored(const std::optional<SoftExtended>& v)
+{
+    if (!v)
+        return {Result::ConvertError, 0};
+    double magnitude = 0;
+    if (v->significand != 0) {
+        const cpp_int s = v->significand;
+        auto [kept, unit] = v->exponent >= 0 ? RoundQuotient(s << v->exponent, 1, 53, -1074)
+                                             : RoundQuotient(s, cpp_int(1) << -v->exponent, 53, -1074);
+        if (kept != 0 && static_cast<int>(msb(kept)) + unit > 1023)
+            return {Result::Overflow, 0};
+        magnitude = std::ldexp(static_cast<double>(kept), unit); // exact: at most 2^53, on the grid
+        if (std::isinf(magnitude))
+            return {Result::Overflow, 0};
+    }
+    return {Result::Value, v->negative ? -magnitude : magnitude};
+}
+
+bool SameExtended(const std::optional<SoftExtended>& a, const std::optional<SoftExtended>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->negative == b->negative && a->significand == b->significand &&
+           (a->significand == 0 || a->exponent == b->exponent);
+}
+
+std::string Shown(const std::optional<SoftExtended>& v)
+{
+    if (!v)
+        return "beyond the range";
+    char text[64];
+    std::snprintf(text, sizeof text, "%s0x%016llx * 2^%d", v->negative ? "-" : "",
+                  static_cast<unsigned long long>(v->significand), v->exponent);
+    return text;
+}
+
+#if KRZYWNIK_X87_READER
 long double X87Reading(const Number& n)
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -48,6 +174,7 @@ long double AsLongDouble(const SoftExtended& v)
     const long double magnitude = std::ldexp(static_cast<long double>(v.significand), v.exponent);
     return v.negative ? -magnitude : magnitude;
 }
+#endif
 
 std::string Shown(const Number& n)
 {
@@ -83,23 +210,6 @@ std::string ProgramText(const Number& n, const std::string& separator, std::mt19
     return text;
 }
 
-// What the reading gives: the stored double, or which error.
-struct Result {
-    enum Kind { Value, ConvertError, Overflow } kind = Value;
-    double value = 0;
-    bool operator==(const Result&) const = default;
-};
-
-Result Expected(long double x87)
-{
-    if (std::isinf(x87))
-        return {Result::ConvertError, 0};
-    const double stored = static_cast<double>(x87);
-    if (std::isinf(stored))
-        return {Result::Overflow, 0};
-    return {Result::Value, stored};
-}
-
 Result Read(const std::string& text, char32_t separator)
 {
     try {
@@ -114,28 +224,34 @@ Result Read(const std::string& text, char32_t separator)
 // Checks one number both ways in: its extended value, and its program text end to end.
 ::testing::AssertionResult ReadsAsTheX87(const Number& n, std::mt19937_64& random)
 {
-    const long double x87 = X87Reading(n);
+    const std::optional<SoftExtended> exact = ExactExtended(n);
     const std::optional<SoftExtended> ours = RoundToExtended({n.negative, n.whole, n.fraction, n.exponent});
-    if (std::isinf(x87) != !ours.has_value())
-        return ::testing::AssertionFailure() << Shown(n) << ": beyond the range for one reading only";
-    if (ours) {
-        const long double mine = AsLongDouble(*ours);
-        if (mine != x87 || std::signbit(mine) != std::signbit(x87)) {
-            char a[64], b[64];
-            std::snprintf(a, sizeof a, "%La", mine);
-            std::snprintf(b, sizeof b, "%La", x87);
-            return ::testing::AssertionFailure() << Shown(n) << ": read as " << a << ", the x87 reads " << b;
-        }
+    if (!SameExtended(ours, exact))
+        return ::testing::AssertionFailure() << Shown(n) << ": read as " << Shown(ours) << ", exactly " << Shown(exact);
+    const Result want = Stored(exact);
+#if KRZYWNIK_X87_READER
+    const long double x87 = X87Reading(n);
+    const bool x87Agrees =
+        exact ? AsLongDouble(*exact) == x87 && std::signbit(x87) == exact->negative : std::isinf(x87);
+    const double x87Stored = static_cast<double>(x87);
+    const bool x87StoresAlike = want.kind == Result::ConvertError ||
+                                (want.kind == Result::Overflow ? std::isinf(x87Stored)
+                                                               : std::bit_cast<std::uint64_t>(x87Stored) ==
+                                                                     std::bit_cast<std::uint64_t>(want.value));
+    if (!x87Agrees || !x87StoresAlike) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%La", x87);
+        return ::testing::AssertionFailure() << Shown(n) << ": exactly " << Shown(exact) << ", the x87 reads " << text;
     }
+#endif
     static const char32_t kSeparators[] = {U'.', U',', U'\u066B'};
     const char32_t separator = kSeparators[random() % 3];
     const std::string text = ProgramText(n, EncodeUtf8(separator), random);
     const Result got = Read(text, separator);
-    const Result want = Expected(x87);
     if (!(got == want) || (got.kind == Result::Value && std::signbit(got.value) != std::signbit(want.value)))
         return ::testing::AssertionFailure()
                << Shown(n) << ": the text \"" << text.substr(0, 80) << "\" gives kind " << got.kind << " value "
-               << got.value << ", the x87 kind " << want.kind << " value " << want.value;
+               << got.value << ", exactly kind " << want.kind << " value " << want.value;
     return ::testing::AssertionSuccess();
 }
 
@@ -308,10 +424,10 @@ TEST(NumberTextAgainstX87, TextsAtTheEndsOfTheRange)
 // How many random texts (KRZYWNIK_NUMBER_TEXT_CASES) from which seed
 // (KRZYWNIK_NUMBER_TEXT_SEED): the long comparison outside the usual tests runs several
 // such shards side by side.
-long CaseCount()
+std::int64_t CaseCount()
 {
     const char* text = std::getenv("KRZYWNIK_NUMBER_TEXT_CASES");
-    return text ? std::atol(text) : 1'000'000;
+    return text ? std::strtoll(text, nullptr, 10) : 1'000'000;
 }
 
 std::uint64_t Seed()
@@ -352,6 +468,24 @@ long double RandomExtended(std::mt19937_64& random)
     return std::ldexp(static_cast<long double>(significand), exponent);
 }
 
+// An exponent that puts the first digit of a run, of which the first lead digits stand
+// before the separator, at 10^order, within the exponents the text reads.
+int ExponentFor(int order, int lead)
+{
+    return std::clamp(order - (lead - 1), -4999, 4999);
+}
+
+// A decimal order near an end of the extended range (10^4932 and 10^-4951) or anywhere
+// between and a little past them.
+int RandomOrder(std::mt19937_64& random)
+{
+    switch (random() % 3) {
+    case 0: return 4925 + static_cast<int>(random() % 10);
+    case 1: return -4958 + static_cast<int>(random() % 20);
+    default: return static_cast<int>(random() % 9900) - 4960;
+    }
+}
+
 Number RandomNumber(std::mt19937_64& random)
 {
     Number n;
@@ -361,18 +495,27 @@ Number RandomNumber(std::mt19937_64& random)
         n.whole = RandomDigits(random, random() % 12);
         n.fraction = RandomDigits(random, random() % 16);
         n.exponent = random() % 2 ? 0 : static_cast<int>(random() % 61) - 30;
-    } else if (kind < 800) { // anywhere in the extended range and past it
+    } else if (kind < 780) { // anywhere in the extended range and past it
         n.whole = RandomDigits(random, random() % 25);
         n.fraction = RandomDigits(random, random() % 25);
         n.exponent = static_cast<int>(random() % 9999) - 4999;
-    } else if (kind < 950) { // on and around a boundary
+    } else if (kind < 930) { // on and around a boundary
         std::vector<Number> around = AroundMidpointAbove(RandomExtended(random));
         n = around[random() % around.size()];
         n.negative = random() % 2 == 0;
-    } else if (kind < 999) { // long digit runs
+    } else if (kind < 965) { // long digit runs
         n.whole = RandomDigits(random, random() % 40);
         n.fraction = RandomDigits(random, random() % 2000);
         n.exponent = static_cast<int>(random() % 201) - 100;
+    } else if (kind < 980) { // hundreds to thousands of leading zeros, the exponent bringing some back
+        const int zeros = static_cast<int>(random() % 8 == 0 ? random() % 20000 : random() % 6000);
+        n.whole = random() % 2 ? "0" : "";
+        n.fraction = std::string(static_cast<std::size_t>(zeros), '0') + RandomDigits(random, 1 + random() % 30);
+        n.exponent = random() % 4 == 0 ? 0 : ExponentFor(RandomOrder(random), -zeros);
+    } else if (kind < 999) { // thousands of digits on either side, at an order near the ends
+        n.whole = "1" + RandomDigits(random, random() % 5000);
+        n.fraction = RandomDigits(random, random() % 5000);
+        n.exponent = ExponentFor(RandomOrder(random), static_cast<int>(n.whole.size()));
     } else { // as long as an edit field holds
         n.fraction = RandomDigits(random, random() % 32700);
         n.exponent = static_cast<int>(random() % 9999) - 4999;
@@ -383,9 +526,9 @@ Number RandomNumber(std::mt19937_64& random)
 TEST(NumberTextAgainstX87, RandomTextsAgree)
 {
     std::mt19937_64 random(Seed());
-    const long count = CaseCount();
-    long failures = 0;
-    for (long i = 0; i < count && failures < 10; ++i) {
+    const std::int64_t count = CaseCount();
+    int failures = 0;
+    for (std::int64_t i = 0; i < count && failures < 10; ++i) {
         const Number n = RandomNumber(random);
         const auto result = ReadsAsTheX87(n, random);
         if (!result) {
@@ -399,7 +542,7 @@ TEST(NumberTextAgainstX87, RandomTextsAgree)
 
 TEST(NumberTextAgainstX87, NeedsTheX87)
 {
-    GTEST_SKIP() << "long double is not the x87's 80-bit format here: no reference to compare with";
+    GTEST_SKIP() << "long double is not the x87's 80-bit format here: no texts on its boundaries to compare";
 }
 
 #endif
